@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/MessageBoxes.h"
+#include "app/Settings.h"
+#include "job/Commessa.h"
+
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/intl.h>
+#include <wx/wxsqlite3.h>
+
+class CKVHtmlEasyPrinting;
+
+class Kolmexa4App : public wxApp
+{
+public:
+    bool OnInit() override;
+    int OnExit() override;
+
+    // Replaces the job order being edited by a fresh one.
+    void NewCommessa();
+    // Opens the catalogue and checks its structure; on failure shows why and ends the
+    // process with status 1.
+    void OpenCatalogue();
+    void CloseCatalogue();
+
+    wxString GetStartupFile() const { return m_startupFile; }
+    wxString GetServiceText() const { return m_serviceText; }
+    wxBitmap GetBmpSingolaR() const { return m_bmpSingolaR; }
+    wxBitmap GetBmpSingolaL() const { return m_bmpSingolaL; }
+    wxBitmap GetBmpDoppiaR() const { return m_bmpDoppiaR; }
+    wxBitmap GetBmpDoppiaL() const { return m_bmpDoppiaL; }
+    IReporter& GetReporter() { return m_reporter; }
+
+    CCommessa* m_commessa = nullptr;
+    wxSQLite3Database m_db;
+    CSettings m_settings;
+    wxBitmap m_bmpSingolaR;
+    wxBitmap m_bmpSingolaL;
+    wxBitmap m_bmpDoppiaR;
+    wxBitmap m_bmpDoppiaL;
+    CKVHtmlEasyPrinting* m_printing = nullptr;
+    wxLocale m_locale;
+    wxString m_startupFile;
+    bool m_isFrench = false;
+    wxString m_serviceText;
+
+protected:
+    // The start-up steps, also used one by one by the GUI tests' application.
+    void EnterProgramFolder();
+    void LoadSettings();
+    void CreatePrinting();
+    void CreatePictures();
+    void InitLanguage();
+    void ReadCommandLine();
+    void RegisterImageHandlers();
+    void CreateMainFrame();
+    void RegisterFileSystemHandlers();
+    void ReleaseAll();
+
+    CMessageBoxReporter m_reporter;
+};
+
+// The running application object.
+Kolmexa4App& GetApp();

@@ -1,0 +1,117 @@
+#include "app/Language.h"
+
+#include <wx/confbase.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+const OfferedLanguage kOfferedLanguages[7] = {
+    {"(Use default language)", wxLANGUAGE_DEFAULT},
+    {"English", wxLANGUAGE_ENGLISH},
+    {"French", wxLANGUAGE_FRENCH},
+    {"German", wxLANGUAGE_GERMAN},
+    {"Italian", wxLANGUAGE_ITALIAN},
+    {"Russian", wxLANGUAGE_RUSSIAN},
+    {"Spanish", wxLANGUAGE_SPANISH},
+};
+
+namespace {
+
+bool IsSupportedGeneric(int language)
+{
+    switch (language)
+    {
+    case wxLANGUAGE_ENGLISH:
+    case wxLANGUAGE_FRENCH:
+    case wxLANGUAGE_GERMAN:
+    case wxLANGUAGE_ITALIAN:
+    case wxLANGUAGE_RUSSIAN:
+    case wxLANGUAGE_SPANISH:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+int ChooseStartupLanguage(int storedLanguage, int systemLanguage)
+{
+    if (storedLanguage != wxLANGUAGE_DEFAULT)
+        return storedLanguage;
+    return IsSupportedGeneric(systemLanguage) ? wxLANGUAGE_DEFAULT : wxLANGUAGE_ENGLISH;
+}
+
+int CatalogueLanguageId(int localeLanguage)
+{
+    switch (localeLanguage)
+    {
+    case wxLANGUAGE_ITALIAN: return 1;
+    case wxLANGUAGE_FRENCH: return 2;
+    case wxLANGUAGE_GERMAN: return 3;
+    case wxLANGUAGE_ENGLISH: return 4;
+    case wxLANGUAGE_SPANISH: return 5;
+    case wxLANGUAGE_RUSSIAN: return 6;
+    default: return 4;
+    }
+}
+
+bool IsFrenchLocale(const wxString& canonicalName)
+{
+    return canonicalName.StartsWith(wxS("fr"));
+}
+
+LanguageChoice DeriveLanguage(int storedLanguage, int systemLanguage)
+{
+    LanguageChoice choice;
+    choice.localeLanguage = ChooseStartupLanguage(storedLanguage, systemLanguage);
+    choice.resolvedLanguage = choice.localeLanguage == wxLANGUAGE_DEFAULT ? systemLanguage : choice.localeLanguage;
+    choice.languageId = CatalogueLanguageId(choice.resolvedLanguage);
+    const wxLanguageInfo* info = wxLocale::GetLanguageInfo(choice.resolvedLanguage);
+    choice.isFrench = info && IsFrenchLocale(info->CanonicalName);
+    return choice;
+}
+
+int LinguaSalvata(wxConfigBase& config)
+{
+    config.SetPath(wxS("/Settings"));
+    const wxString stored = config.Read(wxS("ui_language"), wxString());
+    if (stored.empty() || stored == wxS("default"))
+        return wxLANGUAGE_DEFAULT;
+
+    const wxLanguageInfo* info = wxLocale::FindLanguageInfo(stored);
+    if (info && info->CanonicalName == stored)
+        return info->Language;
+
+    wxLogError(_("Uknown locale code '%s' in registry."), stored);
+    return wxLANGUAGE_DEFAULT;
+}
+
+void SalvaLingua(wxConfigBase& config, int language)
+{
+    if (language == wxLANGUAGE_UNKNOWN)
+        return;
+    config.SetPath(wxS("/Settings"));
+    if (language == wxLANGUAGE_DEFAULT)
+    {
+        config.Write(wxS("ui_language"), wxS("default"));
+    }
+    else
+    {
+        const wxLanguageInfo* info = wxLocale::GetLanguageInfo(language);
+        if (info)
+            config.Write(wxS("ui_language"), info->CanonicalName);
+    }
+    config.Flush();
+}
+
+int LanguageFromCode(const wxString& code)
+{
+    static const struct { const wchar_t* code; int language; } codes[] = {
+        {L"it", wxLANGUAGE_ITALIAN}, {L"fr", wxLANGUAGE_FRENCH}, {L"de", wxLANGUAGE_GERMAN},
+        {L"en", wxLANGUAGE_ENGLISH}, {L"es", wxLANGUAGE_SPANISH}, {L"ru", wxLANGUAGE_RUSSIAN},
+    };
+    for (const auto& c : codes)
+        if (code == c.code)
+            return c.language;
+    return -1;
+}

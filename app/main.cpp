@@ -1,0 +1,3 @@
+#include "app/Kolmexa4App.h"
+
+wxIMPLEMENT_APP(Kolmexa4App);

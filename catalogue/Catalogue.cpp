@@ -1,0 +1,83 @@
+#include "catalogue/Catalogue.h"
+
+#include "app/AppInfo.h"
+#include "app/Reporter.h"
+
+#include <wx/intl.h>
+#include <wx/wxsqlite3.h>
+
+wxString DataAccessMessage(const wxSQLite3Exception& e)
+{
+    return _("Si e' verificato un errore di accesso ai dati: ") + e.GetMessage();
+}
+
+void ReportDataAccessError(IReporter& reporter, const wxSQLite3Exception& e)
+{
+    reporter.ShowError(DataAccessMessage(e));
+}
+
+const std::vector<CatalogueTable>& CatalogueTables()
+{
+    static const std::vector<CatalogueTable> tables = {
+        {"DATI_SERVIZIO", "ID, testo"},
+        {"T_ARTICLES", "ID, CODE_COMPLETE, NUM_PIECES, ENABLED, DESTRO, SINISTRO, CONF_STANDARD, CONF_INDUSTRIALE"},
+        {"T_ARTICLE_SHORT_DESCS", "ARTICLE_ID, LANGUAGE_ID, DESCRIPTION"},
+        {"T_FINISHINGS", "ID, CODE"},
+        {"t_finishings_to_articles", "finishing_id, article_id"},
+        {"t_profiles_to_articles", "article_id, profile_id"},
+        {"T_PROFILE_PRODUCERS", "ID, NAME, CAT"},
+        {"T_PROFILES", "ID, DESCRIPTION, PROFILE_PRODUCER_ID, PR_ELIMINATO, CAT"},
+        {"KM4_KIT_BASE", "ID, SORMONTO, COMPLANARE, MAN_LOGICA, MAN_TRADIZIONALE, FULCRO_ORIZZONTALE, "
+                         "FULCRO_VERTICALE, L_MIN, L_MAX, H_MIN, H_MAX"},
+        {"KM4_BRACCI", "ID, MAN_LOGICA, MAN_TRADIZIONALE, L_MIN, L_MAX, H_MIN, H_MAX"},
+        {"KM4_BRACCI_PALETTO_NASELLO", "ID, MAN_LOGICA, MAN_TRADIZIONALE, L_MIN, L_MAX, H_MIN, H_MAX"},
+        {"KM4_CERNIERE", "ID, FINITURA, PORTATA_110, PORTATA_140, PORTATA_170, PORTATA_70, "
+                         "PORTATA_70_CON_DENTE, PORTATA_70_BATTUTA_10"},
+        {"KM4_ANTA_AFFIANCATA", "ID, FINITURA, PORTATA_110, PORTATA_140, PORTATA_170, PORTATA_70, "
+                                "PORTATA_70_CON_DENTE, PORTATA_70_BATTUTA_10, H_MIN, H_MAX"},
+        {"KM4_CREMONESI", "ID, MAN_LOGICA, MAN_TRADIZIONALE, ORDINAMENTO"},
+        {"KM4_MARTELLINE", "ID"},
+    };
+    return tables;
+}
+
+bool OpenCatalogue(wxSQLite3Database& db, const wxString& path, wxString& serviceText, IReporter& reporter)
+{
+    try
+    {
+        db.Open(path, wxString());
+        wxSQLite3ResultSet rows = db.ExecuteQuery(wxS("SELECT * FROM DATI_SERVIZIO WHERE ID = 1"));
+        while (rows.NextRow())
+            serviceText = rows.GetAsString(wxS("testo"));
+        rows.Finalize();
+
+        if (serviceText.compare(GetDataVersion()) < 0)
+        {
+            reporter.ShowError(_("Impossibile proseguire, la struttura degli archivi non e' aggiornata. "
+                                 "Per risolvere il problema e' possibile reinstallare il programma."));
+            return false;
+        }
+
+        // A catalogue that lacks a table or column would otherwise fail later, query by query;
+        // preparing each reading query once makes it fail here, before any window opens.
+        for (const CatalogueTable& table : CatalogueTables())
+        {
+            wxSQLite3Statement statement = db.PrepareStatement(
+                wxString::Format(wxS("SELECT %s FROM %s LIMIT 0"), table.columns, table.name));
+            statement.Finalize();
+        }
+        return true;
+    }
+    catch (const wxSQLite3Exception& e)
+    {
+        ReportDataAccessError(reporter, e);
+        return false;
+    }
+}
+
+void CloseCatalogue(wxSQLite3Database& db)
+{
+    if (db.IsOpen())
+        db.Close();
+    wxSQLite3Database::ShutdownSQLite();
+}

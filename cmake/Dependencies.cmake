@@ -1,0 +1,24 @@
+# wxWidgets is found twice: once for the base libraries the core may use, once for the GUI.
+# CMake's FindwxWidgets overwrites its variables on every call, so each result is kept in
+# an INTERFACE target right away.
+
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS base xml)
+add_library(km4_wxbase INTERFACE)
+target_include_directories(km4_wxbase SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+target_compile_definitions(km4_wxbase INTERFACE ${wxWidgets_DEFINITIONS})
+target_compile_options(km4_wxbase INTERFACE ${wxWidgets_CXX_FLAGS})
+target_link_libraries(km4_wxbase INTERFACE ${wxWidgets_LIBRARIES})
+add_library(km4::wxbase ALIAS km4_wxbase)
+
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS html net xml core base)
+add_library(km4_wxgui INTERFACE)
+target_include_directories(km4_wxgui SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+target_compile_definitions(km4_wxgui INTERFACE ${wxWidgets_DEFINITIONS})
+target_compile_options(km4_wxgui INTERFACE ${wxWidgets_CXX_FLAGS})
+target_link_libraries(km4_wxgui INTERFACE ${wxWidgets_LIBRARIES})
+add_library(km4::wxgui ALIAS km4_wxgui)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(WXSQLITE3 REQUIRED IMPORTED_TARGET wxsqlite3-3.2)
+
+find_program(SQLITE3_PROGRAM sqlite3 REQUIRED)

@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // Tests never touch the real user's settings store.
+    char home[] = "/tmp/km4-test-home-XXXXXX";
+    if (mkdtemp(home))
+    {
+        setenv("HOME", home, 1);
+        setenv("XDG_CONFIG_HOME", home, 1);
+    }
+    wxInitializer initializer;
+    if (!initializer.IsOk())
+        return 2;
+    wxLog::SetActiveTarget(new wxLogStderr);
+    return RUN_ALL_TESTS();
+}

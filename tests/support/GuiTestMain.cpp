@@ -1,0 +1,110 @@
+#include "support/GuiTest.h"
+
+#include "app/AppInfo.h"
+#include "app/Kolmexa4App.h"
+#include "catalogue/Catalogue.h"
+
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Cancels, and fails the test for, any modal dialog shown outside wxTEST_DIALOG.
+class CUnexpectedDialogHook : public wxModalDialogHook
+{
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (CTestModalHook::ActiveCount() > 0)
+            return wxID_NONE;
+        wxString what = dialog->GetTitle();
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog))
+            what = box->GetMessage();
+        ADD_FAILURE() << "Unexpected modal dialog: " << what.utf8_string();
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line) << "wx assert in " << func.utf8_string() << ": " << cond.utf8_string()
+                                          << " " << msg.utf8_string();
+}
+
+// The application as the GUI tests need it: settings in a scratch store, the demo
+// catalogue open, Italian texts; each test makes the windows it needs.
+class CTestApp : public Kolmexa4App
+{
+public:
+    bool OnInit() override
+    {
+        SetVendorName(GetVendorName());
+        SetAppName(GetAppTitle());
+        wxConfigBase::Set(new wxFileConfig(GetAppTitle(), GetVendorName(), ScratchConfigPath()));
+        LoadSettings();
+        CreatePrinting();
+        RegisterImageHandlers();
+        CreatePictures();
+        m_settings.LanguageID = 1;
+        if (!::OpenCatalogue(m_db, KM4_DEMO_CATALOGUE, m_serviceText, m_reporter))
+            return false;
+        NewCommessa();
+        return true;
+    }
+    int OnExit() override
+    {
+        ReleaseAll();
+        delete wxConfigBase::Set(nullptr);
+        return 0;
+    }
+
+    static wxString ScratchConfigPath() { return wxFileName::GetTempDir() + wxS("/km4gui-test-settings.conf"); }
+};
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(CTestApp);
+
+void PumpEvents()
+{
+    for (int i = 0; i < 5; ++i)
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
+            return RUN_ALL_TESTS();
+
+    char home[] = "/tmp/km4-guitest-home-XXXXXX";
+    if (mkdtemp(home))
+    {
+        setenv("HOME", home, 1);
+        setenv("XDG_CONFIG_HOME", home, 1);
+        setenv("TMPDIR", home, 1);
+    }
+
+    if (!wxEntryStart(argc, argv))
+        return 2;
+    wxSetAssertHandler(FailOnAssert);
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    CUnexpectedDialogHook unexpected;
+    unexpected.Register();
+    if (!wxTheApp->CallOnInit())
+        return 2;
+    const int result = RUN_ALL_TESTS();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}

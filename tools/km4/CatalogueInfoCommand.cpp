@@ -1,0 +1,53 @@
+#include "tools/km4/Command.h"
+#include "tools/km4/StderrReporter.h"
+
+#include "app/NumberFormat.h"
+#include "catalogue/Catalogue.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/wxsqlite3.h>
+
+int RunCatalogueInfo(const std::vector<wxString>& args)
+{
+    CStderrReporter reporter;
+    if (args.size() > 1)
+    {
+        reporter.ShowError(wxS("usage: km4 catalogue-info [FILE]"));
+        return 2;
+    }
+    const wxString path = args.empty() ? DefaultCataloguePath() : args[0];
+    // Opening a missing file would create an empty catalogue; a report must not leave one.
+    if (!wxFileName::FileExists(path))
+    {
+        reporter.ShowError(_("Il file specificato e' inesistente") + wxS(": ") + path);
+        return 1;
+    }
+
+    wxSQLite3Database db;
+    wxString version;
+    if (!OpenCatalogue(db, path, version, reporter))
+    {
+        CloseCatalogue(db);
+        return 1;
+    }
+
+    int status = 0;
+    PrintLine(wxS("Catalogue: ") + path);
+    PrintLine(wxS("Structure version: ") + version);
+    for (const CatalogueTable& table : CatalogueTables())
+    {
+        try
+        {
+            const int rows = db.ExecuteScalar(wxString::Format(wxS("SELECT COUNT(*) FROM %s"), table.name));
+            PrintLine(wxString::FromUTF8(table.name) + wxS(": ") + IntToString(rows));
+        }
+        catch (const wxSQLite3Exception& e)
+        {
+            ReportDataAccessError(reporter, e);
+            status = 1;
+        }
+    }
+    CloseCatalogue(db);
+    return status;
+}

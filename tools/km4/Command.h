@@ -1,0 +1,22 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <vector>
+
+// One subcommand of km4: its arguments after the command name; returns the exit status.
+struct Km4Command
+{
+    const char* name;
+    const char* usage;
+    int (*run)(const std::vector<wxString>& args);
+};
+
+// Output goes to stdout as UTF-8.
+void PrintLine(const wxString& text);
+
+// The catalogue beside the km4 program, used when a command is given none.
+wxString DefaultCataloguePath();
+
+// Shared by the command files; each defines one.
+int RunCatalogueInfo(const std::vector<wxString>& args);
