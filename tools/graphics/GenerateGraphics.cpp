@@ -45,6 +45,13 @@ struct Box
     Box Inset(int d) const { return {x + d, y + d, w - 2 * d, h - 2 * d}; }
 };
 
+void ClearTransparent(cairo_t* cr)
+{
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
 void FillBox(cairo_t* cr, const Box& b, Rgb c)
 {
     SetColour(cr, c);
@@ -187,7 +194,7 @@ void DrawHandle(cairo_t* cr, const Box& sash, int band, Side handle)
     StrokeBox(cr, rose, kInk);
     const Box lever{cx - 1, cy - 4, 3, 26};
     FillBox(cr, lever, kInk);
-    FillBox(cr, Box{cx - 1, cy - 4, 3, 3}, Hex(0xB0B0B0));
+    FillBox(cr, Box{cx - 1, cy - 4, 3, 3}, Hex(0xBBBBBB));
 }
 
 // Turn triangle: from the hinge corners to the middle of the handle edge. The tilt
@@ -324,9 +331,7 @@ void DrawIcon(Surface& s)
     cairo_t* cr = s.cr;
     const int n = s.Width();
     const bool small = n < 32;
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    ClearTransparent(cr);
 
     const Rgb ink = Hex(0x223344);
     const int margin = n / 24;
@@ -398,13 +403,6 @@ void DrawIcon(Surface& s)
 
 // ---------------------------------------------------------------------------------------
 // Toolbar images, 16 by 16 with alpha.
-
-void ClearTransparent(cairo_t* cr)
-{
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-}
 
 void FillAndStroke(cairo_t* cr, Rgb fill, Rgb ink)
 {
@@ -557,7 +555,7 @@ struct Pixel
 // Reads the surface as straight (not premultiplied) colours. XPM knows only opaque and
 // transparent, so alpha is cut at one half; colours are rounded to 4 bits per channel to
 // keep the palette short and the text readable.
-std::vector<Pixel> ReadPixels(Surface& s, bool quantize)
+std::vector<Pixel> ReadPixels(Surface& s)
 {
     cairo_surface_flush(s.surface);
     const unsigned char* data = cairo_image_surface_get_data(s.surface);
@@ -576,7 +574,7 @@ std::vector<Pixel> ReadPixels(Surface& s, bool quantize)
                 continue;
             }
             auto straight = [a](int c) { return std::min(255, (c * 255 + a / 2) / a); };
-            auto level = [quantize](int c) { return quantize ? ((c + 8) / 17) * 17 : c; };
+            auto level = [](int c) { return ((c + 8) / 17) * 17; };
             pixels.push_back({static_cast<std::uint8_t>(level(straight((v >> 16) & 0xFF))),
                               static_cast<std::uint8_t>(level(straight((v >> 8) & 0xFF))),
                               static_cast<std::uint8_t>(level(straight(v & 0xFF))), 255});
@@ -601,10 +599,8 @@ std::string XpmCode(std::size_t index, int charsPerPixel)
 
 bool WriteXpm(Surface& s, const std::string& folder, const std::string& name)
 {
-    const std::vector<Pixel> pixels = ReadPixels(s, true);
+    const std::vector<Pixel> pixels = ReadPixels(s);
     std::map<Pixel, std::size_t> palette;
-    // Most frequent colours would read best with short codes, but one character per pixel
-    // is enough whenever the palette fits, which keeps the rows lined up with the picture.
     for (const Pixel& p : pixels)
     {
         palette.emplace(p, 0);
@@ -614,6 +610,7 @@ bool WriteXpm(Surface& s, const std::string& folder, const std::string& name)
     {
         index = next++;
     }
+    // One character per pixel keeps each row of text as wide as the picture.
     const int charsPerPixel = palette.size() <= kXpmChars.size() ? 1 : 2;
 
     std::ofstream out(folder + "/" + name + ".xpm");
