@@ -1,0 +1,140 @@
+-- Tables of the hardware catalogue.
+--
+-- Flags hold 'T' or 'F'; the program only ever asks for = 'T', so anything else would silently
+-- mean "no", which the CHECK constraints rule out at build time. Sizes are sash widths (L_) and
+-- heights (H_) in mm, inclusive at both ends. In the KM4_ tables ID is the article's
+-- T_ARTICLES.ID; GRUPPO names the part of the set a row supplies (a sash needs exactly one row
+-- of every group of a table), which is what keeps bands from overlapping or leaving gaps.
+--
+-- Foreign keys are deferred so that the subject files can be read in any order; they are
+-- checked when the build commits.
+
+CREATE TABLE DATI_SERVIZIO (
+    ID    INTEGER PRIMARY KEY,
+    testo TEXT
+);
+
+CREATE TABLE T_ARTICLES (
+    ID               INTEGER PRIMARY KEY,
+    CODE_COMPLETE    TEXT NOT NULL,
+    NUM_PIECES       INTEGER NOT NULL CHECK (NUM_PIECES > 0),
+    ENABLED          TEXT NOT NULL CHECK (ENABLED IN ('T', 'F')),
+    DESTRO           TEXT NOT NULL CHECK (DESTRO IN ('T', 'F')),
+    SINISTRO         TEXT NOT NULL CHECK (SINISTRO IN ('T', 'F')),
+    CONF_STANDARD    TEXT NOT NULL CHECK (CONF_STANDARD IN ('T', 'F')),
+    CONF_INDUSTRIALE TEXT NOT NULL CHECK (CONF_INDUSTRIALE IN ('T', 'F'))
+);
+
+-- LANGUAGE_ID: 1 Italian, 2 French, 3 German, 4 English, 5 Spanish, 6 Russian.
+CREATE TABLE T_ARTICLE_SHORT_DESCS (
+    ARTICLE_ID  INTEGER NOT NULL REFERENCES T_ARTICLES (ID) DEFERRABLE INITIALLY DEFERRED,
+    LANGUAGE_ID INTEGER NOT NULL CHECK (LANGUAGE_ID BETWEEN 1 AND 6),
+    DESCRIPTION TEXT NOT NULL CHECK (DESCRIPTION <> ''),
+    PRIMARY KEY (ARTICLE_ID, LANGUAGE_ID)
+);
+
+CREATE TABLE T_FINISHINGS (
+    ID   INTEGER PRIMARY KEY CHECK (ID > 0),
+    CODE TEXT NOT NULL UNIQUE
+);
+
+CREATE TABLE t_finishings_to_articles (
+    finishing_id INTEGER NOT NULL REFERENCES T_FINISHINGS (ID) DEFERRABLE INITIALLY DEFERRED,
+    article_id   INTEGER NOT NULL REFERENCES T_ARTICLES (ID) DEFERRABLE INITIALLY DEFERRED,
+    PRIMARY KEY (finishing_id, article_id)
+);
+
+-- CAT = 'S' marks the extruders and profiles offered in the job header.
+CREATE TABLE T_PROFILE_PRODUCERS (
+    ID   INTEGER PRIMARY KEY,
+    NAME TEXT NOT NULL,
+    CAT  TEXT NOT NULL
+);
+
+CREATE TABLE T_PROFILES (
+    ID                  INTEGER PRIMARY KEY,
+    DESCRIPTION         TEXT NOT NULL,
+    PROFILE_PRODUCER_ID INTEGER NOT NULL
+                        REFERENCES T_PROFILE_PRODUCERS (ID) DEFERRABLE INITIALLY DEFERRED,
+    PR_ELIMINATO        TEXT NOT NULL, -- 'N' while the profile is in production
+    CAT                 TEXT NOT NULL
+);
+
+CREATE TABLE t_profiles_to_articles (
+    article_id INTEGER NOT NULL REFERENCES T_ARTICLES (ID) DEFERRABLE INITIALLY DEFERRED,
+    profile_id INTEGER NOT NULL REFERENCES T_PROFILES (ID) DEFERRABLE INITIALLY DEFERRED,
+    PRIMARY KEY (article_id, profile_id)
+);
+
+-- Base kit parts, by hinge class (overlapping or flush sash), operating sequence, pivot and size.
+CREATE TABLE KM4_KIT_BASE (
+    ID                 INTEGER NOT NULL REFERENCES T_ARTICLES (ID) DEFERRABLE INITIALLY DEFERRED,
+    GRUPPO             TEXT NOT NULL,
+    SORMONTO           TEXT NOT NULL CHECK (SORMONTO IN ('T', 'F')),
+    COMPLANARE         TEXT NOT NULL CHECK (COMPLANARE IN ('T', 'F')),
+    MAN_LOGICA         TEXT NOT NULL CHECK (MAN_LOGICA IN ('T', 'F')),
+    MAN_TRADIZIONALE   TEXT NOT NULL CHECK (MAN_TRADIZIONALE IN ('T', 'F')),
+    FULCRO_ORIZZONTALE TEXT NOT NULL CHECK (FULCRO_ORIZZONTALE IN ('T', 'F')),
+    FULCRO_VERTICALE   TEXT NOT NULL CHECK (FULCRO_VERTICALE IN ('T', 'F')),
+    L_MIN INTEGER NOT NULL, L_MAX INTEGER NOT NULL CHECK (L_MIN <= L_MAX),
+    H_MIN INTEGER NOT NULL, H_MAX INTEGER NOT NULL CHECK (H_MIN <= H_MAX)
+);
+
+-- Stay arms; the second table serves a double window closed by bolt and keeper.
+CREATE TABLE KM4_BRACCI (
+    ID               INTEGER NOT NULL REFERENCES T_ARTICLES (ID) DEFERRABLE INITIALLY DEFERRED,
+    GRUPPO           TEXT NOT NULL,
+    MAN_LOGICA       TEXT NOT NULL CHECK (MAN_LOGICA IN ('T', 'F')),
+    MAN_TRADIZIONALE TEXT NOT NULL CHECK (MAN_TRADIZIONALE IN ('T', 'F')),
+    L_MIN INTEGER NOT NULL, L_MAX INTEGER NOT NULL CHECK (L_MIN <= L_MAX),
+    H_MIN INTEGER NOT NULL, H_MAX INTEGER NOT NULL CHECK (H_MIN <= H_MAX)
+);
+
+CREATE TABLE KM4_BRACCI_PALETTO_NASELLO (
+    ID               INTEGER NOT NULL REFERENCES T_ARTICLES (ID) DEFERRABLE INITIALLY DEFERRED,
+    GRUPPO           TEXT NOT NULL,
+    MAN_LOGICA       TEXT NOT NULL CHECK (MAN_LOGICA IN ('T', 'F')),
+    MAN_TRADIZIONALE TEXT NOT NULL CHECK (MAN_TRADIZIONALE IN ('T', 'F')),
+    L_MIN INTEGER NOT NULL, L_MAX INTEGER NOT NULL CHECK (L_MIN <= L_MAX),
+    H_MIN INTEGER NOT NULL, H_MAX INTEGER NOT NULL CHECK (H_MIN <= H_MAX)
+);
+
+-- Hinge sets by load type. FINITURA 'T' marks the visible parts that take the chosen finish.
+CREATE TABLE KM4_CERNIERE (
+    ID                    INTEGER NOT NULL REFERENCES T_ARTICLES (ID) DEFERRABLE INITIALLY DEFERRED,
+    GRUPPO                TEXT NOT NULL,
+    FINITURA              TEXT NOT NULL CHECK (FINITURA IN ('T', 'F')),
+    PORTATA_110           TEXT NOT NULL CHECK (PORTATA_110 IN ('T', 'F')),
+    PORTATA_140           TEXT NOT NULL CHECK (PORTATA_140 IN ('T', 'F')),
+    PORTATA_170           TEXT NOT NULL CHECK (PORTATA_170 IN ('T', 'F')),
+    PORTATA_70            TEXT NOT NULL CHECK (PORTATA_70 IN ('T', 'F')),
+    PORTATA_70_CON_DENTE  TEXT NOT NULL CHECK (PORTATA_70_CON_DENTE IN ('T', 'F')),
+    PORTATA_70_BATTUTA_10 TEXT NOT NULL CHECK (PORTATA_70_BATTUTA_10 IN ('T', 'F'))
+);
+
+-- Hinge sets of the side sash of a double window, by load type and sash height. The side sash
+-- opens the other way, so its handed parts are looked up for the opposite side.
+CREATE TABLE KM4_ANTA_AFFIANCATA (
+    ID                    INTEGER NOT NULL REFERENCES T_ARTICLES (ID) DEFERRABLE INITIALLY DEFERRED,
+    GRUPPO                TEXT NOT NULL,
+    FINITURA              TEXT NOT NULL CHECK (FINITURA IN ('T', 'F')),
+    PORTATA_110           TEXT NOT NULL CHECK (PORTATA_110 IN ('T', 'F')),
+    PORTATA_140           TEXT NOT NULL CHECK (PORTATA_140 IN ('T', 'F')),
+    PORTATA_170           TEXT NOT NULL CHECK (PORTATA_170 IN ('T', 'F')),
+    PORTATA_70            TEXT NOT NULL CHECK (PORTATA_70 IN ('T', 'F')),
+    PORTATA_70_CON_DENTE  TEXT NOT NULL CHECK (PORTATA_70_CON_DENTE IN ('T', 'F')),
+    PORTATA_70_BATTUTA_10 TEXT NOT NULL CHECK (PORTATA_70_BATTUTA_10 IN ('T', 'F')),
+    H_MIN INTEGER NOT NULL, H_MAX INTEGER NOT NULL CHECK (H_MIN <= H_MAX)
+);
+
+-- Espagnolette handles, listed in ORDINAMENTO order, and lever handles.
+CREATE TABLE KM4_CREMONESI (
+    ID               INTEGER PRIMARY KEY REFERENCES T_ARTICLES (ID) DEFERRABLE INITIALLY DEFERRED,
+    MAN_LOGICA       TEXT NOT NULL CHECK (MAN_LOGICA IN ('T', 'F')),
+    MAN_TRADIZIONALE TEXT NOT NULL CHECK (MAN_TRADIZIONALE IN ('T', 'F')),
+    ORDINAMENTO      INTEGER NOT NULL
+);
+
+CREATE TABLE KM4_MARTELLINE (
+    ID INTEGER PRIMARY KEY REFERENCES T_ARTICLES (ID) DEFERRABLE INITIALLY DEFERRED
+);
