@@ -10,7 +10,7 @@ packages=(
   gettext
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev fonts-liberation2
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils xdotool imagemagick
   poppler-utils qpdf libxml2-utils
 )
 

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Starts the real program the way a user does and checks how it ends.
+#   StartupTest.sh PROGRAM_DIR
+# Needs a display (the test suite runs it under Xvfb) and xdotool to answer message boxes.
+set -u
+program_dir="$1"
+work="$(mktemp -d)"
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home"
+mkdir -p "$HOME"
+
+fail() { echo "FAIL: $*"; exit 1; }
+[ -n "${DISPLAY:-}" ] || fail "no display"
+
+# Waits for a visible window of process $1 titled exactly $2; prints its id.
+wait_window() {
+  local pid="$1" title="$2" id
+  for _ in $(seq 1 150); do
+    for id in $(xdotool search --onlyvisible --pid "$pid" --name '.' 2>/dev/null); do
+      [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ] && { echo "$id"; return 0; }
+    done
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# Answers the program's message box with Enter, then expects it to end with status 1.
+expect_box_then_exit_1() {
+  local folder="$1" what="$2"
+  "$folder/kolmexa4" &
+  local pid=$!
+  local box
+  box="$(wait_window "$pid" 'Kolmexa4')" || fail "$what: no message box appeared"
+  sleep 0.3
+  kill -0 "$pid" 2>/dev/null || fail "$what: the program did not wait for the message box"
+  xdotool windowfocus --sync "$box" key Return
+  local status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 1 ] || fail "$what: exit status $status, expected 1"
+  [ ! -e "$HOME/.Kolmexa4" ] || fail "$what: settings were written on the failure path"
+  echo "ok: $what"
+}
+
+# A program folder of its own, with the given catalogue (or none).
+make_folder() {
+  local folder="$work/$1"
+  mkdir -p "$folder"
+  cp "$program_dir/kolmexa4" "$folder/"
+  echo "$folder"
+}
+
+old="$(make_folder old)"
+sqlite3 "$old/Kolmexa4.km4data" "CREATE TABLE DATI_SERVIZIO (ID, testo); INSERT INTO DATI_SERVIZIO VALUES (1, '20091231');"
+expect_box_then_exit_1 "$old" "too-old catalogue"
+
+missing="$(make_folder missing)"
+expect_box_then_exit_1 "$missing" "missing catalogue"
+[ -f "$missing/Kolmexa4.km4data" ] && [ ! -s "$missing/Kolmexa4.km4data" ] \
+  || fail "missing catalogue: no empty file was left behind"
+
+corrupt="$(make_folder corrupt)"
+head -c 4096 /dev/urandom > "$corrupt/Kolmexa4.km4data"
+expect_box_then_exit_1 "$corrupt" "corrupt catalogue"
+
+# The real program folder with the demo catalogue: the main window opens on a new order.
+# Starting it without one would leave an empty catalogue file in the build's program folder.
+[ -s "$program_dir/Kolmexa4.km4data" ] || fail "demo catalogue: not built"
+"$program_dir/kolmexa4" &
+pid=$!
+main="$(wait_window "$pid" 'Nuova commessa - Kolmexa4')" || fail "demo catalogue: no main window"
+if [ -n "${KM4_SCREENSHOT:-}" ]; then
+  sleep 1
+  import -window root "$KM4_SCREENSHOT" 2>/dev/null || true
+fi
+kill "$pid"
+echo "ok: demo catalogue starts"
