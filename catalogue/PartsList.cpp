@@ -1,0 +1,36 @@
+#include "catalogue/PartsList.h"
+
+#include "catalogue/PartsListSteps.h"
+
+#include <wx/intl.h>
+
+namespace {
+
+CArticolo Header(const wxString& text)
+{
+    return CArticolo(wxString(), wxString(), text, 0, wxString(), 0);
+}
+
+} // namespace
+
+std::vector<CArticolo> CalcolaArticoli(const PartsListContext& ctx, const CSerramento& entry,
+                                       const PartsListSelections& selections)
+{
+    std::vector<CArticolo> list;
+    list.push_back(Header(_("ANTA RIBALTA")));
+    AggiungiRighe(ctx, SqlKitBase(entry, selections.hingeTypeCode, ctx.languageId), list, wxString());
+    AggiungiBracci(ctx, entry, list);
+    AggiungiRighe(ctx, SqlCerniere(entry, ctx.languageId), list, selections.hingeFinish);
+    AggiungiComando(ctx, entry, selections, list);
+    AggiungiKitERostri(ctx, entry, list);
+    AggiungiAste(ctx, entry, list);
+    if (entry.Tipologia == 1)
+    {
+        list.push_back(Header(wxString()));
+        list.push_back(Header(_("ANTA AFFIANCATA")));
+        AggiungiRighe(ctx, SqlAntaAffiancata(entry, ctx.languageId), list, selections.hingeFinish);
+        AggiungiAccessoriAffiancata(ctx, entry, list);
+    }
+    SostituisciKitBase(ctx, entry, list);
+    return list;
+}
