@@ -20,3 +20,7 @@ wxString DefaultCataloguePath();
 
 // Shared by the command files; each defines one.
 int RunCatalogueInfo(const std::vector<wxString>& args);
+int RunShow(const std::vector<wxString>& args);
+int RunThickness(const std::vector<wxString>& args);
+int RunRecompute(const std::vector<wxString>& args);
+int RunCheck(const std::vector<wxString>& args);

@@ -1,0 +1,173 @@
+#pragma once
+
+// Everything the window entry dialog decides, without a window: the entry being edited, what
+// each control shows, the catalogue look-ups that fill the choices, the feasibility rules,
+// the event handlers and the interlocks. The dialog only copies this state into its controls
+// and forwards its events here; the tests and km4 drive it directly.
+
+#include "entry/EntryContext.h"
+#include "entry/EntryControls.h"
+#include "job/Commessa.h"
+
+#include <wx/string.h>
+
+#include <vector>
+
+// The text fields of the dialog, in their tab order.
+enum class TextField
+{
+    Nome,
+    Quantita,
+    LarghezzaAffiancata,
+    Larghezza,
+    Altezza,
+    Spessore,
+    Rostri,
+};
+
+// How a recompute ended: with a parts list, with a red message row, or silently because
+// some input is still missing.
+enum class RecomputeResult
+{
+    Computed,
+    Refused,
+    Incomplete,
+};
+
+// Built-in picture keys (graphics/), chosen by sash type and opening side.
+extern const wxChar* const kImmagineSingolaL;
+extern const wxChar* const kImmagineSingolaR;
+extern const wxChar* const kImmagineDoppiaL;
+extern const wxChar* const kImmagineDoppiaR;
+
+// The key handler of the numeric fields swallows ",", "-" and "." and lets every other key
+// through (the numeric filter of the field does the rest).
+bool AcceptsKey(int keyCode);
+
+class CDatiSerramentoModel
+{
+public:
+    explicit CDatiSerramentoModel(const EntryContext& context);
+
+    const EntryContext& Context() const { return m_context; }
+
+    // --- The entry and what the controls show ------------------------------------------
+    CSerramento m_serramento;
+
+    CTextModel m_nome;
+    CTextModel m_quantita;
+    CTextModel m_larghezzaAffiancata;
+    CTextModel m_larghezza;
+    CTextModel m_altezza;
+    CTextModel m_spessore;
+    CTextModel m_rostri;
+
+    CRadioModel m_tipologia;
+    CRadioModel m_manovra;
+    CRadioModel m_fulcro;
+    CRadioModel m_apertura;
+    CRadioModel m_confezionamento;
+    CRadioModel m_tipoComando;
+    CRadioModel m_chiusuraAffiancata;
+
+    CCheckModel m_checkAltezza350; // relabelled with the handle type
+    CCheckModel m_checkAltezza300; // shown in French only
+    CCheckModel m_checkKit6;
+    CCheckModel m_checkKit8;
+
+    CChoiceModel<ClientDataTipoCerniera> m_cerniere;
+    CChoiceModel<ClientDataFiniture> m_finitureCerniera;
+    CChoiceModel<ClientDataCodiciComando> m_codiciComando;
+    CChoiceModel<ClientDataFiniture> m_finitureComando;
+    CChoiceModel<ClientDataFerrogliere> m_ferrogliere;
+    CChoiceModel<ClientDataPaletti> m_paletti;
+
+    wxString m_immagine;                // key of the picture shown
+    std::vector<CSummaryRow> m_righe;   // the summary list
+    bool m_inTrasferimento = false;     // text events must not recompute meanwhile
+
+    CTextModel& Text(TextField field);
+
+    // --- Moving data between the entry and the controls (DatiSerramentoModel.cpp) -------
+    bool TransferDataToWindow();
+    bool TransferDataFromWindow();
+
+    void MostraArticoli();
+    void MostraMessaggio(const wxString& text);
+    void AggiornaImmagine();
+    void AggiornaEtichettaAltezza();
+
+    // --- Catalogue look-ups (DatiSerramentoLookups.cpp) ---------------------------------
+    bool ProfiloHaArticolo(int profilo, int articolo);
+    void RiempiFiniture(CChoiceModel<ClientDataFiniture>& choice, int articolo);
+    void RiempiCerniere();
+    void RiempiFinitureCerniera();
+    void RiempiComandi();
+    void RiempiFinitureComando();
+    void RiempiFerrogliere(int profilo);
+    void RiempiPaletti();
+    int PalettoPredefinito(int profilo);
+
+    // --- Feasibility rules (DatiSerramentoRules.cpp) ------------------------------------
+    void AggiungiCerniera(int tipo);
+    bool CernieraNonEseguibile(int index) const;
+    bool NessunaCernieraEseguibile() const;
+    // The confirmation: false, after an error box, when the entry cannot be stored.
+    bool Validate();
+    // The opening checks, then the parts list of the entry (or the reason there is none).
+    RecomputeResult Ricalcola();
+
+    // --- Event handlers (DatiSerramentoHandlers.cpp) ------------------------------------
+    // Each takes the control's new value, as the event brings it, and does what the dialog
+    // does on that event.
+
+    // The user changed the text of a field; runs the field's text-changed handler.
+    void EditText(TextField field, const wxString& text);
+
+    void OnTipologiaSelected(int selection);
+    void OnManovraSelected(int selection);
+    void OnFulcroSelected(int selection);
+    void OnAperturaSelected(int selection);
+    void OnConfezionamentoSelected(int selection);
+    void OnCernieraSelected(int index);
+    void OnFinituraCernieraSelected(int index);
+    void OnTipoComandoSelected(int selection);
+    void OnCodiceComandoSelected(int index);
+    void OnFinituraComandoSelected(int index);
+    void OnKit6Clicked(bool checked);
+    void OnKit8Clicked(bool checked);
+    void OnChiusuraAffiancataSelected(int selection);
+    void OnFerrogliereSelected(int index);
+    void OnPalettoSelected(int index);
+    void OnAltezza350Clicked(bool checked);
+    void OnAltezza300Clicked(bool checked);
+
+    void OnSpessoreChanged();
+    void OnRostriChanged();
+
+    void OnLarghezzaKillFocus();
+    void OnAltezzaKillFocus();
+    void OnSpessoreKillFocus();
+    void OnLarghezzaAffiancataKillFocus();
+
+    // --- Interlocks (DatiSerramentoUpdateUI.cpp) ----------------------------------------
+    // The update rules the dialog runs at idle time: enable, disable, force values, and
+    // recompute after every forced change. True when some value was forced.
+    bool UpdateUI();
+
+private:
+    bool ValidateNumericFields();
+    RecomputeResult StopWithMessage(const wxString& text);
+
+    bool UpdateLarghezzaAffiancata();
+    bool UpdateChiusuraEFerrogliere();
+    bool UpdatePaletto();
+    bool UpdateKit6();
+    bool UpdateKit8();
+    bool UpdateConfezionamento();
+    bool UpdateFulcro();
+    bool UpdateAltezza350();
+    bool UpdateAltezza300();
+
+    EntryContext m_context;
+};

@@ -1,0 +1,61 @@
+#include "tools/km4/Command.h"
+#include "tools/km4/EntryCommandSupport.h"
+#include "tools/km4/StderrReporter.h"
+
+#include "app/NumberFormat.h"
+#include "catalogue/Catalogue.h"
+#include "entry/DatiSerramentoModel.h"
+#include "job/Commessa.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+const char kUsage[] = "usage: km4 check JOB.km4 [--catalogue FILE] [--language it|fr|de|en|es|ru]\n";
+
+} // namespace
+
+int RunCheck(const std::vector<wxString>& args)
+{
+    EntryCommandOptions options;
+    if (!ParseEntryCommandArgs(args, false, options))
+    {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+
+    CStderrReporter stderrReporter;
+    CCommessa commessa;
+    if (!commessa.Load(options.jobPath, stderrReporter))
+        return 1;
+
+    wxSQLite3Database db;
+    if (!OpenExistingCatalogue(db, options.cataloguePath, stderrReporter))
+    {
+        CloseCatalogue(db);
+        return 1;
+    }
+
+    CCapturingReporter reporter(stderrReporter);
+    const EntryContext context{db, reporter, options.languageId, options.isFrench, commessa.Estrusore,
+                               commessa.Profilo};
+    bool anyFailed = false;
+    for (size_t i = 0; i < commessa.GetCount(); ++i)
+    {
+        CDatiSerramentoModel model(context);
+        ApriSerramento(model, commessa.GetSerramento(i));
+        // Only the confirmation's own refusal is the entry's verdict; database errors met
+        // while opening it went to stderr.
+        reporter.StartCapture();
+        const bool ok = model.Validate();
+        const std::vector<wxString> refusals = reporter.StopCapture();
+        anyFailed |= !ok;
+        const wxString verdict = ok ? wxString(wxS("OK")) : refusals.empty() ? wxString(wxS("refused")) : refusals.front();
+        PrintLine(IntToString(static_cast<int>(i + 1)) + wxS("\t") + commessa.GetSerramento(i).Nome + wxS("\t") +
+                  verdict);
+    }
+    CloseCatalogue(db);
+    return anyFailed || stderrReporter.ErrorCount() > 0 ? 1 : 0;
+}

@@ -1,0 +1,84 @@
+#include "tools/km4/EntryCommandSupport.h"
+
+#include "tools/km4/Command.h"
+
+#include "app/Language.h"
+#include "catalogue/Catalogue.h"
+#include "entry/DatiSerramentoModel.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/wxsqlite3.h>
+
+#include <utility>
+
+bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, EntryCommandOptions& options)
+{
+    int language = wxLANGUAGE_ITALIAN;
+    options.cataloguePath = DefaultCataloguePath();
+    for (size_t i = 0; i < args.size(); ++i)
+    {
+        const wxString& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == wxS("-o") && allowOutput && hasValue)
+            options.outPath = args[++i];
+        else if (arg == wxS("--catalogue") && hasValue)
+            options.cataloguePath = args[++i];
+        else if (arg == wxS("--language") && hasValue)
+        {
+            language = LanguageFromCode(args[++i]);
+            if (language < 0)
+                return false;
+        }
+        else if (!arg.StartsWith(wxS("-")) && options.jobPath.empty())
+            options.jobPath = arg;
+        else
+            return false;
+    }
+    if (options.jobPath.empty())
+        return false;
+    // The same derivation as at start-up, with this language chosen in the settings.
+    const LanguageChoice choice = DeriveLanguage(language, language);
+    options.languageId = choice.languageId;
+    options.isFrench = choice.isFrench;
+    return true;
+}
+
+bool OpenExistingCatalogue(wxSQLite3Database& db, const wxString& path, IReporter& reporter)
+{
+    // Opening a missing file would leave an empty catalogue behind.
+    if (!wxFileName::FileExists(path))
+    {
+        reporter.ShowError(_("Il file specificato e' inesistente") + wxS(": ") + path);
+        return false;
+    }
+    wxString version;
+    return OpenCatalogue(db, path, version, reporter);
+}
+
+void ApriSerramento(CDatiSerramentoModel& model, const CSerramento& entry)
+{
+    model.m_serramento = entry;
+    model.TransferDataToWindow();
+    model.UpdateUI();
+}
+
+void CCapturingReporter::ShowError(const wxString& text)
+{
+    if (m_capturing)
+        m_captured.push_back(text);
+    else
+        m_next.ShowError(text);
+}
+
+void CCapturingReporter::StartCapture()
+{
+    m_captured.clear();
+    m_capturing = true;
+}
+
+std::vector<wxString> CCapturingReporter::StopCapture()
+{
+    m_capturing = false;
+    return std::move(m_captured);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+// What the recompute and check commands share: their options, the catalogue, and opening
+// an entry the way the window entry dialog opens it.
+
+#include "app/Reporter.h"
+
+#include <wx/string.h>
+
+#include <vector>
+
+class CDatiSerramentoModel;
+class CSerramento;
+class wxSQLite3Database;
+
+struct EntryCommandOptions
+{
+    wxString jobPath;
+    wxString outPath; // empty: write back to jobPath
+    wxString cataloguePath;
+    int languageId = 1;
+    bool isFrench = false;
+};
+
+// JOB [-o OUT] [--catalogue FILE] [--language it|fr|de|en|es|ru]; -o only when allowed.
+// False on anything else; the caller prints its usage.
+bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, EntryCommandOptions& options);
+
+// Opens an existing catalogue; a missing file is reported, never created.
+bool OpenExistingCatalogue(wxSQLite3Database& db, const wxString& path, IReporter& reporter);
+
+// Puts the entry into the model as the dialog does when it opens, then lets the interlocks
+// run once, as at the dialog's first idle time.
+void ApriSerramento(CDatiSerramentoModel& model, const CSerramento& entry);
+
+// Passes everything on, except the errors met while capturing, which it keeps.
+class CCapturingReporter : public IReporter
+{
+public:
+    explicit CCapturingReporter(IReporter& next) : m_next(next) {}
+
+    void ShowInfo(const wxString& text) override { m_next.ShowInfo(text); }
+    void ShowError(const wxString& text) override;
+    bool AskYesNo(const wxString& text) override { return m_next.AskYesNo(text); }
+
+    void StartCapture();
+    std::vector<wxString> StopCapture();
+
+private:
+    IReporter& m_next;
+    bool m_capturing = false;
+    std::vector<wxString> m_captured;
+};

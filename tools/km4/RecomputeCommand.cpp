@@ -1,0 +1,77 @@
+#include "tools/km4/Command.h"
+#include "tools/km4/EntryCommandSupport.h"
+#include "tools/km4/StderrReporter.h"
+
+#include "app/NumberFormat.h"
+#include "catalogue/Catalogue.h"
+#include "entry/DatiSerramentoModel.h"
+#include "job/Commessa.h"
+
+#include <wx/wxsqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+const char kUsage[] =
+    "usage: km4 recompute JOB.km4 [-o OUT.km4] [--catalogue FILE] [--language it|fr|de|en|es|ru]\n";
+
+// What the summary list says about the entry after the recompute.
+wxString Esito(const CDatiSerramentoModel& model, RecomputeResult result)
+{
+    switch (result)
+    {
+    case RecomputeResult::Computed:
+        return IntToString(static_cast<int>(model.m_serramento.Articoli.size())) + wxS(" lines");
+    case RecomputeResult::Refused:
+        return model.m_righe.front().cells[ColDescrizione];
+    case RecomputeResult::Incomplete:
+        break;
+    }
+    return wxS("incomplete");
+}
+
+} // namespace
+
+int RunRecompute(const std::vector<wxString>& args)
+{
+    EntryCommandOptions options;
+    if (!ParseEntryCommandArgs(args, true, options))
+    {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+
+    CStderrReporter reporter;
+    CCommessa commessa;
+    if (!commessa.Load(options.jobPath, reporter))
+        return 1;
+
+    wxSQLite3Database db;
+    if (!OpenExistingCatalogue(db, options.cataloguePath, reporter))
+    {
+        CloseCatalogue(db);
+        return 1;
+    }
+
+    const EntryContext context{db, reporter, options.languageId, options.isFrench, commessa.Estrusore,
+                               commessa.Profilo};
+    for (size_t i = 0; i < commessa.GetCount(); ++i)
+    {
+        CSerramento& entry = commessa.GetSerramento(i);
+        CDatiSerramentoModel model(context);
+        ApriSerramento(model, entry);
+        const RecomputeResult result = model.Ricalcola();
+        entry = model.m_serramento;
+        PrintLine(IntToString(static_cast<int>(i + 1)) + wxS("\t") + entry.Nome + wxS("\t") + Esito(model, result));
+    }
+    CloseCatalogue(db);
+
+    // A list cut short by a database error would replace a good one: keep the file as it was.
+    if (reporter.ErrorCount() > 0)
+    {
+        std::fputs("km4: the catalogue could not be read completely; nothing was written\n", stderr);
+        return 1;
+    }
+    return commessa.Save(options.outPath.empty() ? options.jobPath : options.outPath, reporter) ? 0 : 1;
+}

@@ -1,0 +1,41 @@
+#include "tools/km4/Command.h"
+
+#include "app/NumberFormat.h"
+#include "entry/HingeTypes.h"
+#include "entry/Thickness.h"
+
+#include <climits>
+#include <cstdio>
+
+namespace {
+
+// The whole argument must be a number that fits an int.
+bool ParseInt(const wxString& text, int& value)
+{
+    long parsed = 0;
+    if (!text.ToLong(&parsed) || parsed < INT_MIN || parsed > INT_MAX)
+        return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+} // namespace
+
+int RunThickness(const std::vector<wxString>& args)
+{
+    int height = 0;
+    int width = 0;
+    if (args.size() != 2 || !ParseInt(args[0], height) || !ParseInt(args[1], width))
+    {
+        std::fprintf(stderr, "usage: km4 thickness HEIGHT WIDTH   (sash height and width in mm)\n");
+        return 2;
+    }
+    for (int i = 0; i < kHingeTypeCount; ++i)
+    {
+        const HingeType& type = HingeTypes()[i];
+        PrintLine(IntToString(type.code) + wxS("\t") +
+                  IntToString(SpessoreMassimo(height, width, type.a, type.b, type.c)) + wxS("\t") +
+                  EtichettaCerniera(type));
+    }
+    return 0;
+}
