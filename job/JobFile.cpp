@@ -1,5 +1,94 @@
-// Placeholder: the job file reader and writer arrive with the job file work.
 #include "job/Commessa.h"
 
-bool CCommessa::Save(const wxString&, IReporter&) { return false; }
-bool CCommessa::Load(const wxString&, IReporter&) { return false; }
+#include "app/Reporter.h"
+#include "job/JobFileReader.h"
+#include "job/JobFileWriter.h"
+#include "job/SafeFile.h"
+
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include <new>
+
+namespace {
+
+// Far beyond the largest order the reader accepts; a bigger file is not a job file, and
+// reading it whole would only exhaust memory.
+constexpr wxFileOffset kMaxJobFileSize = wxFileOffset(1) << 30;
+
+bool ReadWholeFile(const wxString& path, std::string& bytes)
+{
+    wxLogNull quiet;
+    wxFile file;
+    if (!file.Open(path, wxFile::read))
+        return false;
+    const wxFileOffset length = file.Length();
+    if (length < 0 || length > kMaxJobFileSize)
+        return false;
+    try
+    {
+        bytes.resize(static_cast<size_t>(length));
+    }
+    catch (const std::bad_alloc&)
+    {
+        return false;
+    }
+    size_t done = 0;
+    while (done < bytes.size())
+    {
+        const ssize_t got = file.Read(bytes.data() + done, bytes.size() - done);
+        if (got <= 0)
+            return false;
+        done += static_cast<size_t>(got);
+    }
+    return true;
+}
+
+} // namespace
+
+bool CCommessa::Save(const wxString& path, IReporter& reporter)
+{
+    wxString reason;
+    if (!ReplaceFileContents(path, JobFileText(*this), reason))
+    {
+        reporter.ShowError(_("Impossibile salvare la commessa: ") + path + wxS("\n") + reason);
+        return false;
+    }
+    NomeFile = path;
+    Modificata = false;
+    return true;
+}
+
+bool CCommessa::Load(const wxString& path, IReporter& reporter)
+{
+    if (!wxFileName::FileExists(path))
+    {
+        reporter.ShowError(_("Il file specificato e' inesistente"));
+        return false;
+    }
+
+    // Read into a fresh order, so that a refused file leaves this one as it was.
+    CCommessa loaded;
+    std::string bytes;
+    const JobFileStatus status =
+        ReadWholeFile(path, bytes) ? ReadJobFile(bytes, loaded) : JobFileStatus::Unreadable;
+    switch (status)
+    {
+    case JobFileStatus::Unreadable:
+        reporter.ShowError(_("Impossibile caricare il file di dati."));
+        return false;
+    case JobFileStatus::NotAJobFile:
+        reporter.ShowError(_("Impossibile proseguire: questo non e' un file di dati valido per questo programma."));
+        return false;
+    case JobFileStatus::Accepted:
+        break;
+    }
+    // Any accepted file binds the order to its path, even one without entries: whoever opened
+    // it expects "Salva" to write back to it.
+    loaded.NomeFile = path;
+    loaded.Modificata = false;
+    *this = std::move(loaded);
+    return true;
+}

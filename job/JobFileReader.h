@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+class CCommessa;
+
+enum class JobFileStatus
+{
+    Accepted,
+    // Not well-formed XML, or counts beyond what an order can hold.
+    Unreadable,
+    // Well-formed, but its root is not "km4_root".
+    NotAJobFile,
+};
+
+// Reads the bytes of a job file into a freshly constructed order. Tells nothing to the user;
+// on anything but Accepted the order may be partly filled and is to be thrown away.
+JobFileStatus ReadJobFile(const std::string& bytes, CCommessa& commessa);

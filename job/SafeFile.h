@@ -1,0 +1,11 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+
+// Replaces the file at a path by new contents without ever leaving it half written: the bytes
+// go to a new file in the same folder, which takes the old one's place only once it is
+// completely written and flushed. On failure the old file and the folder are as they were,
+// and `reason` holds the system's explanation.
+bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxString& reason);
