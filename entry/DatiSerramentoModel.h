@@ -112,7 +112,10 @@ public:
     void AggiungiCerniera(int tipo);
     bool CernieraNonEseguibile(int index) const;
     bool NessunaCernieraEseguibile() const;
-    // The confirmation: false, after an error box, when the entry cannot be stored.
+    // The confirmation: false, after an error box, when the entry cannot be stored. The
+    // numeric fields are checked first, as the toolkit's numeric filter checks them: digits
+    // and the signs of a number (". , e E + -") pass, anything else is refused in the
+    // toolkit's own words, "'%s' contains invalid character(s)"; a disabled field is skipped.
     bool Validate();
     // The opening checks, then the parts list of the entry (or the reason there is none).
     RecomputeResult Ricalcola();
@@ -121,7 +124,8 @@ public:
     // Each takes the control's new value, as the event brings it, and does what the dialog
     // does on that event.
 
-    // The user changed the text of a field; runs the field's text-changed handler.
+    // The user changed the text of a field: marks it modified (what the focus-lost handlers
+    // look at) and runs the field's text-changed handler.
     void EditText(TextField field, const wxString& text);
 
     void OnTipologiaSelected(int selection);
