@@ -1,24 +1,164 @@
 #include "mainframe/MainFrame.h"
 
-#include "app/AppInfo.h"
 #include "app/Kolmexa4App.h"
+#include "app/NumberFormat.h"
+#include "app/WindowLayoutUi.h"
 #include "graphics/PicturesUi.h"
+#include "job/Commessa.h"
+#include "mainframe/IntValueChoice.h"
+#include "mainframe/MainFrameFlows.h"
+#include "mainframe/ProfileChoices.h"
 
-#include <wx/intl.h>
+#include <wx/choice.h>
+#include <wx/filename.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
 
 CMainFrame::CMainFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                        long style)
-    : wxFrame(parent, id, title, pos, size, style)
+    : m_entryEditor(CreateDialogEntryEditor())
 {
+    wxFrame::Create(parent, id, title, pos, size, style);
     CreateControls();
+    RebuildRecentFilesMenu();
     SetIcons(GetIconResource(wxS("graphics/Kolmexa4_icon.xpm")));
     Centre(wxBOTH);
-    GetApp().NewCommessa();
-    SetTitle(_("Nuova commessa") + wxS(" - ") + GetAppTitle());
+    RestoreLayout();
+
+    // The columns can only be sized once the sizers have placed the list.
+    m_initializing = false;
+    SendSizeEvent(wxSEND_EVENT_POST);
+
+    FillEstrusori();
+    const wxString startupFile = GetApp().GetStartupFile();
+    if (startupFile.empty() || !wxFileName::FileExists(startupFile) || !ApriCommessa(startupFile))
+        NuovaCommessa();
 }
 
-void CMainFrame::CreateControls()
+CMainFrame::~CMainFrame()
 {
+    RecordLayout();
+}
+
+void CMainFrame::RestoreLayout()
+{
+    const CSettings& settings = GetApp().m_settings;
+    if (LayoutPlausibileOnDisplay(settings.x, settings.y, settings.w, settings.h))
+    {
+        Move(settings.x, settings.y);
+        SetClientSize(settings.w, settings.h);
+    }
+}
+
+void CMainFrame::RecordLayout()
+{
+    CSettings& settings = GetApp().m_settings;
+    const bool maximized = IsMaximized();
+    if (!maximized)
+    {
+        int x = 0, y = 0, w = 0, h = 0;
+        GetPosition(&x, &y);
+        GetClientSize(&w, &h);
+        if (LayoutPlausibileOnDisplay(x, y, w, h))
+        {
+            settings.x = x;
+            settings.y = y;
+            settings.w = w;
+            settings.h = h;
+        }
+    }
+    settings.Maximized = maximized;
+}
+
+CCommessa* CMainFrame::Commessa() const
+{
+    return GetApp().m_commessa;
+}
+
+long CMainFrame::SelectedRow() const
+{
+    return m_serramentiList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+}
+
+void CMainFrame::ResizeColumns()
+{
+    const int width = m_serramentiList->GetClientSize().GetWidth();
+    m_serramentiList->SetColumnWidth(0, NameColumnWidth(width));
+    m_serramentiList->SetColumnWidth(1, QuantityColumnWidth);
+}
+
+void CMainFrame::RefreshSerramentiList()
+{
+    m_serramentiList->DeleteAllItems();
+    const CCommessa* commessa = Commessa();
+    if (!commessa)
+        return;
+    for (size_t i = 0; i < commessa->GetCount(); ++i)
+    {
+        const CSerramento& serramento = commessa->GetSerramento(i);
+        const long row = m_serramentiList->InsertItem(static_cast<long>(i), serramento.Nome);
+        m_serramentiList->SetItem(row, 1, IntToString(serramento.Quantita));
+    }
+}
+
+void CMainFrame::FillEstrusori()
+{
+    FillIntValueChoice(m_estrusoreChoice, ListEstrusori(GetApp().m_db, GetApp().GetReporter()));
+}
+
+void CMainFrame::FillProfili(int estrusore)
+{
+    FillIntValueChoice(m_profiloChoice, ListProfili(GetApp().m_db, estrusore, GetApp().GetReporter()));
+}
+
+void CMainFrame::ShowCommessa()
+{
+    const CCommessa* commessa = Commessa();
+    if (!commessa)
+        return;
+    RefreshSerramentiList();
+    m_clienteText->ChangeValue(commessa->Cliente);
+    m_descrizioneText->ChangeValue(commessa->Descrizione);
+    m_profiloChoice->Clear();
+    if (commessa->Estrusore > 0 || commessa->Estrusore == EstrusoreNonSpecificato)
+    {
+        SelectIntValue(m_estrusoreChoice, commessa->Estrusore);
+        FillProfili(commessa->Estrusore);
+    }
+    if (commessa->Profilo > 0)
+        SelectIntValue(m_profiloChoice, commessa->Profilo);
+}
+
+void CMainFrame::NuovaCommessa()
+{
+    GetApp().NewCommessa();
+    ApplyDefaultProfilo(GetApp().m_settings, *Commessa());
+    ShowCommessa();
+    m_profiloBloccato = false;
+    SetTitle(TitoloNuovaCommessa());
+}
+
+bool CMainFrame::ApriCommessa(const wxString& path)
+{
+    std::unique_ptr<CCommessa> loaded = CaricaCommessa(path, GetApp().GetReporter());
+    if (!loaded)
+        return false;
+
+    Kolmexa4App& app = GetApp();
+    delete app.m_commessa;
+    app.m_commessa = loaded.release();
+
+    ShowCommessa();
+    m_profiloBloccato = true;
+    app.m_settings.FileHistory.AddFile(path);
+    RebuildRecentFilesMenu();
+    SetTitle(TitoloCommessa(path));
+    return true;
+}
+
+wxBitmap CMainFrame::GetBitmapResource(const wxString& name)
+{
+    return GetToolbarBitmap(name);
 }
 
 wxIconBundle CMainFrame::GetIconResource(const wxString& name)

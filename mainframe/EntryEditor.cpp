@@ -1,0 +1,29 @@
+#include "mainframe/EntryEditor.h"
+
+#include "entry/DatiSerramentoDialog.h"
+#include "job/Commessa.h"
+#include "mainframe/MainFrameIds.h"
+
+namespace
+{
+
+class CDialogEntryEditor : public IEntryEditor
+{
+public:
+    bool Edit(wxWindow* parent, const wxString& title, CSerramento& entry) override
+    {
+        CDatiSerramentoDialog dialog(parent, ID_DATI_SERRAMENTO_DIALOG, title);
+        dialog.m_serramento = entry;
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
+        entry = dialog.m_serramento;
+        return true;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<IEntryEditor> CreateDialogEntryEditor()
+{
+    return std::make_unique<CDialogEntryEditor>();
+}

@@ -1,0 +1,288 @@
+// The main window's commands: what each menu, tool, button and header control does.
+
+#include "mainframe/MainFrame.h"
+
+#include "app/Kolmexa4App.h"
+#include "job/Commessa.h"
+#include "mainframe/IntValueChoice.h"
+#include "mainframe/MainFrameFlows.h"
+#include "mainframe/MainFrameIds.h"
+
+#include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/intl.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+
+wxString JobFileWildcard()
+{
+    return _("Commesse Kolmexa4 (*.km4)|*.km4|Tutti i file (*.*)|*.*");
+}
+
+} // namespace
+
+bool CMainFrame::SalvaCommessa()
+{
+    CCommessa* commessa = Commessa();
+    if (!commessa)
+        return false;
+    const HeaderTexts header{m_clienteText->GetValue(), m_descrizioneText->GetValue()};
+    const auto askPath = [this]()
+    {
+        wxFileDialog dialog(this, _("Salva commessa con nome"), wxString(), wxString(), JobFileWildcard(),
+                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    };
+    Kolmexa4App& app = GetApp();
+    const bool saved = ::SalvaCommessa(*commessa, app.m_settings, header, askPath, app.GetReporter());
+    if (saved)
+        RebuildRecentFilesMenu();
+    return saved;
+}
+
+bool CMainFrame::ChiediSalvataggio()
+{
+    return ::ChiediSalvataggio(GetApp().GetReporter(), [this]() { return SalvaCommessa(); });
+}
+
+bool CMainFrame::MayDropChanges()
+{
+    const CCommessa* commessa = Commessa();
+    return !commessa || !commessa->Modificata || ChiediSalvataggio();
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event)
+{
+    // A session that is ending cannot wait for the user to fix the order: it closes anyway.
+    if (!MayDropChanges() && event.CanVeto())
+    {
+        event.Veto();
+        return;
+    }
+    event.Skip();
+}
+
+void CMainFrame::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (m_initializing)
+        return;
+    // The default handling lays the panel out only after this handler; the columns need the
+    // list's new width now.
+    Layout();
+    ResizeColumns();
+}
+
+void CMainFrame::OnNew(wxCommandEvent&)
+{
+    if (MayDropChanges())
+        NuovaCommessa();
+}
+
+void CMainFrame::OnOpen(wxCommandEvent&)
+{
+    if (!MayDropChanges())
+        return;
+    wxFileDialog dialog(this, _("Apri commessa"), wxString(), wxString(), JobFileWildcard(),
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString path = dialog.GetPath();
+    if (!path.empty())
+        ApriCommessa(path);
+}
+
+void CMainFrame::OnSave(wxCommandEvent&)
+{
+    SalvaCommessa();
+}
+
+void CMainFrame::OnPrint(wxCommandEvent&)
+{
+    // The print dialog arrives with the reports.
+}
+
+void CMainFrame::OnPrintUpdate(wxUpdateUIEvent& event)
+{
+    const CCommessa* commessa = Commessa();
+    event.Enable(commessa && commessa->GetCount() > 0);
+}
+
+void CMainFrame::OnExit(wxCommandEvent&)
+{
+    Close(false);
+}
+
+void CMainFrame::OnOpzioni(wxCommandEvent&)
+{
+    // The options dialog arrives with its own work.
+}
+
+void CMainFrame::OnAggiornamenti(wxCommandEvent&)
+{
+    // The update check arrives with its own work.
+}
+
+void CMainFrame::OnAbout(wxCommandEvent&)
+{
+    // The about box arrives with its own work.
+}
+
+void CMainFrame::OnHeaderTextChanged(wxCommandEvent&)
+{
+    if (CCommessa* commessa = Commessa())
+        commessa->Modificata = true;
+}
+
+void CMainFrame::OnEstrusoreSelected(wxCommandEvent&)
+{
+    CCommessa* commessa = Commessa();
+    if (!commessa)
+        return;
+    commessa->Profilo = NessunaScelta;
+    commessa->Modificata = true;
+    if (m_estrusoreChoice->GetSelection() == wxNOT_FOUND)
+    {
+        commessa->Estrusore = NessunaScelta;
+        return;
+    }
+    const int value = SelectedIntValue(m_estrusoreChoice);
+    FillProfili(value);
+    commessa->Estrusore = value;
+}
+
+void CMainFrame::OnProfiloSelected(wxCommandEvent&)
+{
+    CCommessa* commessa = Commessa();
+    if (!commessa)
+        return;
+    commessa->Modificata = true;
+    commessa->Profilo = SelectedIntValue(m_profiloChoice);
+}
+
+void CMainFrame::OnProfiloUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(!m_profiloBloccato);
+}
+
+void CMainFrame::OnSerramentoActivated(wxListEvent& event)
+{
+    ModificaSerramento(event.GetIndex());
+}
+
+void CMainFrame::OnAggiungi(wxCommandEvent&)
+{
+    CCommessa* commessa = Commessa();
+    Kolmexa4App& app = GetApp();
+    if (!commessa || !PuoAggiungere(*commessa, app.GetReporter()))
+        return;
+
+    CSerramento serramento;
+    ApplyDefaults(app.m_settings, serramento);
+    if (!m_entryEditor->Edit(this, _("Aggiungi serramento"), serramento))
+        return;
+
+    commessa->Append(serramento);
+    RefreshSerramentiList();
+    commessa->Modificata = true;
+    RememberDefaults(app.m_settings, serramento);
+    m_profiloBloccato = true;
+}
+
+void CMainFrame::OnAggiungiUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(Commessa() != nullptr);
+}
+
+void CMainFrame::OnModifica(wxCommandEvent&)
+{
+    const long row = SelectedRow();
+    const CCommessa* commessa = Commessa();
+    if (row < 0 || !commessa)
+        return;
+    if (PuoModificare(*commessa, GetApp().GetReporter()))
+        ModificaSerramento(row);
+}
+
+void CMainFrame::ModificaSerramento(long row)
+{
+    CCommessa* commessa = Commessa();
+    // The list mirrors the order, but a row that the order does not have must never be used.
+    if (!commessa || row < 0 || static_cast<size_t>(row) >= commessa->GetCount())
+        return;
+
+    CSerramento serramento = commessa->GetSerramento(static_cast<size_t>(row));
+    if (m_entryEditor->Edit(this, _("Modifica serramento"), serramento))
+    {
+        commessa->GetSerramento(static_cast<size_t>(row)) = serramento;
+        RefreshSerramentiList();
+        commessa->Modificata = true;
+        RememberDefaults(GetApp().m_settings, serramento);
+    }
+    m_serramentiList->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                   wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    m_serramentiList->SetFocus();
+}
+
+void CMainFrame::OnElimina(wxCommandEvent&)
+{
+    const long row = SelectedRow();
+    CCommessa* commessa = Commessa();
+    if (row < 0 || !commessa)
+        return;
+    if (!GetApp().GetReporter().AskYesNo(_("Sei sicuro di voler eliminare questo serramento?")))
+        return;
+    commessa->Modificata = true;
+    commessa->RemoveSerramento(static_cast<size_t>(row));
+    RefreshSerramentiList();
+}
+
+void CMainFrame::OnSelectionUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(Commessa() != nullptr && SelectedRow() >= 0);
+}
+
+void CMainFrame::OnRecentFile(wxCommandEvent& event)
+{
+    CRecentFiles& files = GetApp().m_settings.FileHistory;
+    // Taken before the question: saving first would move the file the user picked.
+    const wxString path = files.GetFile(static_cast<size_t>(event.GetId() - wxID_FILE1));
+    if (!MayDropChanges() || path.empty())
+        return;
+    if (FileRecenteEsiste(files, path, GetApp().GetReporter()))
+        ApriCommessa(path);
+    else
+        RebuildRecentFilesMenu();
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
+    EVT_CLOSE(CMainFrame::OnClose)
+    EVT_SIZE(CMainFrame::OnSize)
+    EVT_MENU(wxID_NEW, CMainFrame::OnNew)
+    EVT_MENU(wxID_OPEN, CMainFrame::OnOpen)
+    EVT_MENU(wxID_SAVE, CMainFrame::OnSave)
+    EVT_MENU(wxID_PRINT, CMainFrame::OnPrint)
+    EVT_UPDATE_UI(wxID_PRINT, CMainFrame::OnPrintUpdate)
+    EVT_MENU(wxID_EXIT, CMainFrame::OnExit)
+    EVT_MENU(ID_MENU_OPZIONI, CMainFrame::OnOpzioni)
+    EVT_MENU(ID_MENU_AGGIORNAMENTI, CMainFrame::OnAggiornamenti)
+    EVT_MENU(wxID_ABOUT, CMainFrame::OnAbout)
+    EVT_TEXT(ID_TEXT_CLIENTE, CMainFrame::OnHeaderTextChanged)
+    EVT_TEXT(ID_TEXT_DESCRIZIONE, CMainFrame::OnHeaderTextChanged)
+    EVT_CHOICE(ID_CHOICE_ESTRUSORE, CMainFrame::OnEstrusoreSelected)
+    EVT_CHOICE(ID_CHOICE_PROFILO, CMainFrame::OnProfiloSelected)
+    EVT_UPDATE_UI(ID_CHOICE_ESTRUSORE, CMainFrame::OnProfiloUpdate)
+    EVT_UPDATE_UI(ID_CHOICE_PROFILO, CMainFrame::OnProfiloUpdate)
+    EVT_LIST_ITEM_ACTIVATED(ID_LISTCTRL_SERRAMENTI, CMainFrame::OnSerramentoActivated)
+    EVT_BUTTON(ID_BUTTON_AGGIUNGI, CMainFrame::OnAggiungi)
+    EVT_UPDATE_UI(ID_BUTTON_AGGIUNGI, CMainFrame::OnAggiungiUpdate)
+    EVT_BUTTON(ID_BUTTON_MODIFICA, CMainFrame::OnModifica)
+    EVT_BUTTON(ID_BUTTON_ELIMINA, CMainFrame::OnElimina)
+    EVT_UPDATE_UI(ID_BUTTON_MODIFICA, CMainFrame::OnSelectionUpdate)
+    EVT_UPDATE_UI(ID_BUTTON_ELIMINA, CMainFrame::OnSelectionUpdate)
+    EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, CMainFrame::OnRecentFile)
+wxEND_EVENT_TABLE()

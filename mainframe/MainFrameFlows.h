@@ -1,0 +1,73 @@
+#pragma once
+
+// What the main window decides, kept apart from its controls so that it can be driven
+// without a display. The frame gathers the input (header texts, the chosen file name),
+// calls these and shows the outcome.
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+class CCommessa;
+class CRecentFiles;
+class CSerramento;
+class CSettings;
+class IReporter;
+
+// Window titles: "Nuova commessa - Kolmexa4" for an order never opened from a file,
+// "<path> - Kolmexa4" for one read from a file.
+wxString TitoloNuovaCommessa();
+wxString TitoloCommessa(const wxString& path);
+
+// "&1 /path/file.km4": the File menu label of recent file `index` (from 0). A "&" in the
+// path is doubled so that it is shown instead of marking an accelerator.
+wxString RecentFileLabel(size_t index, const wxString& path);
+
+// Width of the list's name column for a list client width; the quantity column is 70.
+// Never negative: the toolkit reads negative widths as auto-size requests.
+int NameColumnWidth(int clientWidth);
+constexpr int QuantityColumnWidth = 70;
+
+// A new job order starts from the extruder and profile of the last successful save.
+void ApplyDefaultProfilo(const CSettings& settings, CCommessa& commessa);
+
+// A new window entry starts from the remembered choices, except the packaging, which is
+// always the standard one.
+void ApplyDefaults(const CSettings& settings, CSerramento& serramento);
+void RememberDefaults(CSettings& settings, const CSerramento& serramento);
+
+// The checks of the add and edit buttons; each reports its refusal and returns false.
+bool PuoAggiungere(const CCommessa& commessa, IReporter& reporter);
+bool PuoModificare(const CCommessa& commessa, IReporter& reporter);
+
+// The header texts as typed, copied into the order only when it is saved.
+struct HeaderTexts
+{
+    wxString cliente;
+    wxString descrizione;
+};
+
+// Asks for the path of a first save; the empty text when the user cancelled.
+using AskSavePath = std::function<wxString()>;
+
+// Saves the order: refuses it without a customer or without a needed profile, asks for a
+// path the first time, writes the file, then lists the path among the recent files and
+// remembers extruder and profile for the next new order. True only when the file was
+// written; on every other outcome the order keeps its file name and modified flag.
+bool SalvaCommessa(CCommessa& commessa, CSettings& settings, const HeaderTexts& header, const AskSavePath& askPath,
+                   IReporter& reporter);
+
+// Asks whether to save a modified order before an action drops it. True when the action
+// may go on: the user answered No, or answered Yes and `salva` saved the order.
+bool ChiediSalvataggio(IReporter& reporter, const std::function<bool()>& salva);
+
+// Reads a job file into a fresh order. Null when the file was refused (the reader has said
+// why); the order being edited is never touched, so a refused file loses nothing.
+std::unique_ptr<CCommessa> CaricaCommessa(const wxString& path, IReporter& reporter);
+
+// Whether `path`, picked from the recent files, can still be opened. A file that is gone is
+// reported and leaves the list. The caller takes the path before asking to save, because a
+// save puts its own file at the top and moves the others down.
+bool FileRecenteEsiste(CRecentFiles& files, const wxString& path, IReporter& reporter);
