@@ -124,7 +124,9 @@ TEST_F(EntryTest, RecomputeNamesTheHingeThatCannotCarryTheGlass)
         model->Ricalcola();
         EXPECT_EQ(Message(*model), c.message ? wxString::FromUTF8(c.message) : wxString()) << c.h << "x" << c.w;
         if (c.message)
+        {
             EXPECT_EQ(model->m_righe.size(), 1u);
+        }
     }
 }
 

@@ -236,11 +236,15 @@ protected:
         EXPECT_TRUE(has(hinges)) << S(entry.Nome) << ": hinges";
         EXPECT_TRUE(has(rods)) << S(entry.Nome) << ": rods";
         if (entry.Tipologia == 1)
+        {
             EXPECT_TRUE(has(side)) << S(entry.Nome) << ": side sash set";
+        }
         if (entry.CodiceComandoID > 0)
+        {
             EXPECT_TRUE(has(Codes(wxS("SELECT CODE_COMPLETE FROM T_ARTICLES WHERE ID = ") +
                                   IntToString(entry.CodiceComandoID))))
                 << S(entry.Nome) << ": handle";
+        }
     }
 
     wxSQLite3Database m_db;
