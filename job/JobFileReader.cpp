@@ -3,243 +3,211 @@
 #include "app/NumberFormat.h"
 #include "job/Commessa.h"
 #include "job/JobFileFields.h"
-#include "job/XmlNesting.h"
+#include "job/XmlTree.h"
 
-#include <wx/log.h>
-#include <wx/mstream.h>
-#include <wx/xml/xml.h>
-
-#include <cwchar>
 #include <new>
+#include <string_view>
 
 namespace {
 
-// A job file nests six deep; the bound only keeps hostile files from exhausting the stack.
-constexpr int kMaxNesting = 1000;
 // Counts come from the file: they are checked before anything is allocated from them.
 constexpr int kMaxSerramenti = 100000;
 constexpr int kMaxArticoliPerSerramento = 10000;
 // Many entries each declaring the largest parts list would still ask for billions of lines.
-constexpr long long kMaxArticoliPerCommessa = 1000000;
+constexpr long long kMaxArticoliPerCommessa = 500000;
 
-bool IsElement(const wxXmlNode* node)
-{
-    return node->GetType() == wxXML_ELEMENT_NODE;
-}
+using Element = CXmlTree::Element;
 
-bool HasName(const wxXmlNode* node, const wchar_t* name)
+// Field names are ASCII; element names are compared as the UTF-8 they are.
+bool HasName(const Element& e, const wchar_t* name)
 {
-    const wxString& actual = node->GetName();
-    return actual.length() == std::wcslen(name) && actual.compare(name) == 0;
-}
-
-bool IsWhiteOnly(const wxString& text)
-{
-    for (const wchar_t* p = text.wc_str(); *p; ++p)
-        if (*p != L' ' && *p != L'\t' && *p != L'\r' && *p != L'\n')
+    const std::string_view actual = e.name;
+    size_t k = 0;
+    for (; name[k]; ++k)
+        if (k >= actual.size() || actual[k] != static_cast<char>(name[k]))
             return false;
-    return true;
+    return k == actual.size();
 }
 
-// The first text child; text that is only whitespace counts as none. The document keeps
-// whitespace so that a value beginning with a line break is read whole; it is dropped here.
-wxString ElementText(const wxXmlNode* element)
+wxString Text(const Element& e)
 {
-    for (const wxXmlNode* c = element->GetChildren(); c; c = c->GetNext())
-    {
-        const wxXmlNodeType type = c->GetType();
-        if ((type == wxXML_TEXT_NODE || type == wxXML_CDATA_SECTION_NODE) && !IsWhiteOnly(c->GetContent()))
-            return c->GetContent();
-    }
-    return wxString();
+    return wxString::FromUTF8Unchecked(e.text.data(), e.text.size());
 }
 
-int ElementInt(const wxXmlNode* element)
+int Integer(const Element& e)
 {
-    return LeadingInt(ElementText(element));
-}
-
-const wxXmlNode* FirstChildNamed(const wxXmlNode* parent, const wchar_t* name)
-{
-    for (const wxXmlNode* c = parent->GetChildren(); c; c = c->GetNext())
-        if (IsElement(c) && HasName(c, name))
-            return c;
-    return nullptr;
+    return LeadingInt(Text(e));
 }
 
 // The position in a numbered name such as "Serramento12" when it is below `count`, written as
 // the writer writes it (no sign, no leading zero); -1 for any other name.
-int NumberedPosition(const wxString& name, const wchar_t* word, int count)
+int NumberedPosition(std::string_view name, std::string_view word, int count)
 {
-    const size_t wordLength = std::wcslen(word);
-    const size_t length = name.length();
-    if (length <= wordLength || name.compare(0, wordLength, word) != 0)
+    if (name.size() <= word.size() || name.substr(0, word.size()) != word)
         return -1;
-    const wchar_t* digits = name.wc_str() + wordLength;
-    if (digits[0] == L'0' && length > wordLength + 1)
+    const std::string_view digits = name.substr(word.size());
+    if (digits[0] == '0' && digits.size() > 1)
         return -1;
     long long value = 0;
-    for (size_t k = wordLength; k < length; ++k, ++digits)
+    for (const char d : digits)
     {
-        if (*digits < L'0' || *digits > L'9')
+        if (d < '0' || d > '9')
             return -1;
-        value = value * 10 + (*digits - L'0');
+        value = value * 10 + (d - '0');
         if (value >= count)
             return -1;
     }
     return static_cast<int>(value);
 }
 
-void ReadArticolo(const wxXmlNode* element, CArticolo& articolo)
-{
-    articolo.Quantita = 1;
-    for (const wxXmlNode* c = element->GetChildren(); c; c = c->GetNext())
-    {
-        if (!IsElement(c))
-            continue;
-        for (const ArticoloField& f : kArticoloFields)
-        {
-            if (HasName(c, f.name))
-            {
-                if (f.text)
-                    articolo.*f.text = ElementText(c);
-                else
-                    articolo.*f.integer = ElementInt(c);
-                break;
-            }
-        }
-    }
-}
-
 class CJobFileReader
 {
 public:
-    explicit CJobFileReader(CCommessa& commessa) : m_commessa(commessa) {}
+    CJobFileReader(const CXmlTree& tree, CCommessa& commessa) : m_tree(tree), m_commessa(commessa) {}
 
     // False when a count in the file is beyond the bounds.
-    bool ReadRoot(const wxXmlNode* root)
+    bool ReadRoot()
     {
-        const wxXmlNode* serramenti = nullptr;
-        for (const wxXmlNode* c = root->GetChildren(); c; c = c->GetNext())
+        uint32_t serramenti = CXmlTree::kNone;
+        for (uint32_t c = m_tree[m_tree.Root()].firstChild; c != CXmlTree::kNone; c = m_tree[c].next)
         {
-            if (!IsElement(c))
-                continue;
-            if (HasName(c, L"Cliente"))
-                m_commessa.Cliente = ElementText(c);
-            else if (HasName(c, L"Descrizione"))
-                m_commessa.Descrizione = ElementText(c);
-            else if (HasName(c, L"Estrusore"))
-                m_commessa.Estrusore = ElementInt(c);
-            else if (HasName(c, L"Profilo"))
-                m_commessa.Profilo = ElementInt(c);
-            else if (HasName(c, L"Serramenti"))
+            const Element& e = m_tree[c];
+            if (HasName(e, L"Cliente"))
+                m_commessa.Cliente = Text(e);
+            else if (HasName(e, L"Descrizione"))
+                m_commessa.Descrizione = Text(e);
+            else if (HasName(e, L"Estrusore"))
+                m_commessa.Estrusore = Integer(e);
+            else if (HasName(e, L"Profilo"))
+                m_commessa.Profilo = Integer(e);
+            else if (HasName(e, L"Serramenti"))
                 serramenti = c;
         }
-        return !serramenti || ReadSerramenti(serramenti);
+        return serramenti == CXmlTree::kNone || ReadSerramenti(serramenti);
     }
 
 private:
-    bool ReadSerramenti(const wxXmlNode* element)
+    uint32_t FirstChildNamed(uint32_t parent, const wchar_t* name) const
     {
-        const wxXmlNode* numero = FirstChildNamed(element, L"Numero");
-        if (!numero)
+        for (uint32_t c = m_tree[parent].firstChild; c != CXmlTree::kNone; c = m_tree[c].next)
+            if (HasName(m_tree[c], name))
+                return c;
+        return CXmlTree::kNone;
+    }
+
+    bool ReadSerramenti(uint32_t element)
+    {
+        const uint32_t numero = FirstChildNamed(element, L"Numero");
+        if (numero == CXmlTree::kNone)
             return true;
-        const int count = ElementInt(numero);
+        const int count = Integer(m_tree[numero]);
         if (count <= 0)
             return true;
         if (count > kMaxSerramenti)
             return false;
         m_commessa.Serramenti.assign(static_cast<size_t>(count), CSerramento());
-        for (const wxXmlNode* c = element->GetChildren(); c; c = c->GetNext())
+        for (uint32_t c = m_tree[element].firstChild; c != CXmlTree::kNone; c = m_tree[c].next)
         {
-            if (!IsElement(c))
-                continue;
-            const int position = NumberedPosition(c->GetName(), L"Serramento", count);
+            const int position = NumberedPosition(m_tree[c].name, "Serramento", count);
             if (position >= 0 && !ReadSerramento(c, m_commessa.Serramenti[static_cast<size_t>(position)]))
                 return false;
         }
         return true;
     }
 
-    bool ReadSerramento(const wxXmlNode* element, CSerramento& serramento)
+    bool ReadSerramento(uint32_t element, CSerramento& serramento)
     {
-        const wxXmlNode* articoli = nullptr;
-        for (const wxXmlNode* c = element->GetChildren(); c; c = c->GetNext())
+        uint32_t articoli = CXmlTree::kNone;
+        for (uint32_t c = m_tree[element].firstChild; c != CXmlTree::kNone; c = m_tree[c].next)
         {
-            if (!IsElement(c))
-                continue;
-            if (HasName(c, L"Articoli"))
+            const Element& e = m_tree[c];
+            if (HasName(e, L"Articoli"))
             {
                 articoli = c;
                 continue;
             }
             for (const SerramentoField& f : kSerramentoFields)
             {
-                if (HasName(c, f.name))
+                if (HasName(e, f.name))
                 {
                     if (f.text)
-                        serramento.*f.text = ElementText(c);
+                        serramento.*f.text = Text(e);
                     else if (f.integer)
-                        serramento.*f.integer = ElementInt(c);
+                        serramento.*f.integer = Integer(e);
                     else
-                        serramento.*f.flag = ElementInt(c) != 0;
+                        serramento.*f.flag = Integer(e) != 0;
                     break;
                 }
             }
         }
-        return !articoli || ReadArticoli(articoli, serramento);
+        return articoli == CXmlTree::kNone || ReadArticoli(articoli, serramento);
     }
 
     // Without a count, or with a count of zero or below, the parts list stays as it is.
-    bool ReadArticoli(const wxXmlNode* element, CSerramento& serramento)
+    bool ReadArticoli(uint32_t element, CSerramento& serramento)
     {
-        const wxXmlNode* numero = FirstChildNamed(element, L"Numero");
-        if (!numero)
+        const uint32_t numero = FirstChildNamed(element, L"Numero");
+        if (numero == CXmlTree::kNone)
             return true;
-        const int count = ElementInt(numero);
+        const int count = Integer(m_tree[numero]);
         if (count <= 0)
             return true;
         m_lines += count - static_cast<long long>(serramento.Articoli.size());
         if (count > kMaxArticoliPerSerramento || m_lines > kMaxArticoliPerCommessa)
             return false;
         serramento.Articoli.assign(static_cast<size_t>(count), CArticolo());
-        for (const wxXmlNode* c = element->GetChildren(); c; c = c->GetNext())
+        for (uint32_t c = m_tree[element].firstChild; c != CXmlTree::kNone; c = m_tree[c].next)
         {
-            if (!IsElement(c))
-                continue;
-            const int position = NumberedPosition(c->GetName(), L"Articolo", count);
+            const int position = NumberedPosition(m_tree[c].name, "Articolo", count);
             if (position >= 0)
                 ReadArticolo(c, serramento.Articoli[static_cast<size_t>(position)]);
         }
         return true;
     }
 
+    void ReadArticolo(uint32_t element, CArticolo& articolo)
+    {
+        articolo.Quantita = 1;
+        for (uint32_t c = m_tree[element].firstChild; c != CXmlTree::kNone; c = m_tree[c].next)
+        {
+            const Element& e = m_tree[c];
+            for (const ArticoloField& f : kArticoloFields)
+            {
+                if (HasName(e, f.name))
+                {
+                    if (f.text)
+                        articolo.*f.text = Text(e);
+                    else
+                        articolo.*f.integer = Integer(e);
+                    break;
+                }
+            }
+        }
+    }
+
+    const CXmlTree& m_tree;
     CCommessa& m_commessa;
     long long m_lines = 0;
 };
 
 } // namespace
 
-JobFileStatus ReadJobFile(const std::string& bytes, CCommessa& commessa)
+JobFileStatus ReadJobFile(const std::string& bytes, CCommessa& commessa, JobFileParser parser)
 {
-    if (!XmlNestingWithin(bytes, kMaxNesting))
-        return JobFileStatus::Unreadable;
     try
     {
-        wxXmlDocument document;
+        CXmlTree tree;
+        if (parser == JobFileParser::LibraryOnly || !ParsePlainXml(bytes, tree))
         {
-            // The caller shows one message of its own; the parser's log would add another.
-            wxLogNull quiet;
-            wxMemoryInputStream stream(bytes.data(), bytes.size());
-            if (!document.Load(stream, wxS("UTF-8"), wxXMLDOC_KEEP_WHITESPACE_NODES))
+            tree = CXmlTree();
+            if (!ParseXmlWithLibrary(bytes, tree))
                 return JobFileStatus::Unreadable;
         }
-        const wxXmlNode* root = document.GetRoot();
-        if (!root)
+        if (tree.Empty())
             return JobFileStatus::Unreadable;
-        if (root->GetName() != wxS("km4_root"))
+        if (!HasName(tree[tree.Root()], L"km4_root"))
             return JobFileStatus::NotAJobFile;
-        return CJobFileReader(commessa).ReadRoot(root) ? JobFileStatus::Accepted : JobFileStatus::Unreadable;
+        return CJobFileReader(tree, commessa).ReadRoot() ? JobFileStatus::Accepted : JobFileStatus::Unreadable;
     }
     // The bounds keep a legitimate order far from this; a machine short of memory still gets
     // a refusal rather than a crash.

@@ -13,6 +13,15 @@ enum class JobFileStatus
     NotAJobFile,
 };
 
+// Which parser reads the text: normally a fast one for the plain form this program writes,
+// handing anything else to the XML library; tests compare the two.
+enum class JobFileParser
+{
+    Automatic,
+    LibraryOnly,
+};
+
 // Reads the bytes of a job file into a freshly constructed order. Tells nothing to the user;
 // on anything but Accepted the order may be partly filled and is to be thrown away.
-JobFileStatus ReadJobFile(const std::string& bytes, CCommessa& commessa);
+JobFileStatus ReadJobFile(const std::string& bytes, CCommessa& commessa,
+                          JobFileParser parser = JobFileParser::Automatic);

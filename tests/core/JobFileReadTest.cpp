@@ -1,4 +1,5 @@
 #include "job/Commessa.h"
+#include "job/JobFileReader.h"
 #include "job/JobFileWriter.h"
 
 #include "support/RecordingReporter.h"
@@ -264,6 +265,11 @@ TEST(JobFileRead, RulesOfTheReader)
         EXPECT_EQ(order.NomeFile, path);
         EXPECT_FALSE(order.Modificata);
         c.check(order);
+
+        // The XML library alone reads it the same way as the fast parser in front of it.
+        CCommessa byLibrary;
+        ASSERT_EQ(ReadJobFile(c.xml, byLibrary, JobFileParser::LibraryOnly), JobFileStatus::Accepted);
+        EXPECT_EQ(JobFileText(byLibrary), JobFileText(order));
     }
 }
 
@@ -273,7 +279,7 @@ TEST(JobFileRead, RefusedFilesLeaveTheOrderAsItWas)
     for (int i = 0; i < 1000000; ++i) // deep enough to overflow the stack if it were parsed
         deep += "<a>";
     std::string manyLines;
-    for (int i = 0; i < 101; ++i)
+    for (int i = 0; i < 51; ++i) // each within its bound, together beyond the order's
         manyLines += Entry(i, "<Articoli><Numero>10000</Numero></Articoli>");
 
     struct Case
@@ -293,7 +299,7 @@ TEST(JobFileRead, RefusedFilesLeaveTheOrderAsItWas)
         {"more entries than an order may hold", Entries("100001", ""), kUnreadable},
         {"more lines than an entry may hold",
          Entries("1", Entry(0, "<Articoli><Numero>10001</Numero></Articoli>")), kUnreadable},
-        {"more lines than an order may hold", Entries("101", manyLines), kUnreadable},
+        {"more lines than an order may hold", Entries("51", manyLines), kUnreadable},
         {"nesting no job file has", Root(deep), kUnreadable},
     };
 
@@ -309,6 +315,9 @@ TEST(JobFileRead, RefusedFilesLeaveTheOrderAsItWas)
         EXPECT_EQ(reporter.Errors(), std::vector<wxString>{wxString::FromUTF8(c.message)});
         EXPECT_EQ(reporter.messages.size(), 1u);
         ExpectUntouched(order);
+
+        CCommessa byLibrary;
+        EXPECT_NE(ReadJobFile(c.xml, byLibrary, JobFileParser::LibraryOnly), JobFileStatus::Accepted);
     }
 
     for (const wxString& missing : {dir.File(wxS("nothing.km4")), dir.Path()})

@@ -1,4 +1,5 @@
 #include "job/Commessa.h"
+#include "job/JobFileReader.h"
 #include "job/JobFileWriter.h"
 
 #include "support/RecordingReporter.h"
@@ -159,6 +160,11 @@ TEST(JobFileWrite, WriteReadWriteKeepsEveryByte)
         const wxString second = dir.File(wxS("second.km4"));
         ASSERT_TRUE(read.Save(second, reporter));
         EXPECT_EQ(ReadBytes(second), ReadBytes(first));
+
+        // The XML library, which reads whatever the fast parser declines, keeps them as well.
+        CCommessa byLibrary;
+        ASSERT_EQ(ReadJobFile(ReadBytes(first), byLibrary, JobFileParser::LibraryOnly), JobFileStatus::Accepted);
+        ExpectSameOrder(byLibrary, c.order);
     }
 }
 
