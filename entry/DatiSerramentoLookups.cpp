@@ -142,7 +142,12 @@ void CDatiSerramentoModel::RiempiComandi()
     sql += m_serramento.Apertura == 1 ? wxS("AND T_ARTICLES.DESTRO = 'T' ") : wxS("AND T_ARTICLES.SINISTRO = 'T' ");
     sql += chiusura;
 
-    const int codice = StessoComandoAltroLato(m_codiciComando.SelectedKey(NessunaScelta));
+    // The hands swap only when the opening side changed since the list was filled: a refill
+    // for a new operating sequence or handle type must keep the handle the user chose.
+    int codice = m_codiciComando.SelectedKey(NessunaScelta);
+    if (m_aperturaComandi != -1 && m_aperturaComandi != m_serramento.Apertura)
+        codice = StessoComandoAltroLato(codice);
+    m_aperturaComandi = m_serramento.Apertura;
     const int finitura = m_finitureComando.SelectedKey(NessunaScelta);
 
     m_codiciComando.Clear();

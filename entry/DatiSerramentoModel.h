@@ -174,4 +174,5 @@ private:
     bool UpdateAltezza300();
 
     EntryContext m_context;
+    int m_aperturaComandi = -1; // opening side the handle codes were listed for; -1 never listed
 };

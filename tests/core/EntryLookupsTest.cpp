@@ -193,6 +193,24 @@ TEST_F(EntryTest, SideChangeSwapsTheHandleHandAndKeepsAnOfferedFinish)
     }
 }
 
+TEST_F(EntryTest, SequenceChangeKeepsTheHandleHand)
+{
+    // 4701.L offered for both sequences: switching to "Logica" must not turn it into 4701.R.
+    Exec("UPDATE KM4_CREMONESI SET MAN_LOGICA = 'T' WHERE ID IN (1117, 1118)");
+    CSerramento s = CompleteEntry();
+    s.CodiceComandoID = 1117;
+    s.FinituraComandoID = 2;
+    auto model = Open(s);
+    ASSERT_EQ(model->m_codiciComando.SelectedKey(-1), 1117);
+    model->OnManovraSelected(1);
+    EXPECT_EQ(model->m_codiciComando.SelectedKey(-1), 1117);
+    EXPECT_EQ(model->m_serramento.CodiceComandoID, 1117);
+    EXPECT_EQ(model->m_finitureComando.SelectedText(), wxS("BI"));
+    // A side change after it still swaps the hand.
+    model->OnAperturaSelected(1);
+    EXPECT_EQ(model->m_codiciComando.SelectedKey(-1), 1118);
+}
+
 TEST_F(EntryTest, HandleSelectionSurvivesARefillOnlyWhenStillOffered)
 {
     // 4703 is offered for both sequences; 4701.L only for the traditional one.
