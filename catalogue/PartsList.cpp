@@ -1,6 +1,7 @@
 #include "catalogue/PartsList.h"
 
 #include "catalogue/PartsListSteps.h"
+#include "catalogue/ReadTransaction.h"
 
 #include <wx/intl.h>
 
@@ -16,6 +17,7 @@ CArticolo Header(const wxString& text)
 std::vector<CArticolo> CalcolaArticoli(const PartsListContext& ctx, const CSerramento& entry,
                                        const PartsListSelections& selections)
 {
+    const CReadTransaction read(ctx.db);
     std::vector<CArticolo> list;
     list.push_back(Header(_("ANTA RIBALTA")));
     AggiungiRighe(ctx, SqlKitBase(entry, selections.hingeTypeCode, ctx.languageId), list, wxString());

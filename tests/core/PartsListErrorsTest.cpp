@@ -132,3 +132,16 @@ TEST(CalcolaArticoliErrors, AFailingStepReportsOnceAndTheListGoesOn)
             EXPECT_TRUE(error.StartsWith(kDataAccessPrefix)) << c.what << ": " << error;
     }
 }
+
+TEST(CalcolaArticoliErrors, ClosedConnectionGivesErrorBoxesNotACrash)
+{
+    CPartsListCatalogue cat;
+    AddWindowHardware(cat);
+    cat.Db().Close();
+    EXPECT_EQ(Summary(CalcolaArticoli(cat.Context(), EveryStep(), EveryStepSelections())),
+              (Lines{"[ANTA RIBALTA]", "[]", "[ANTA AFFIANCATA]"}));
+    const std::vector<wxString> errors = cat.reporter.Errors();
+    EXPECT_EQ(errors.size(), 8u);
+    for (const wxString& error : errors)
+        EXPECT_TRUE(error.StartsWith(kDataAccessPrefix)) << error;
+}

@@ -40,7 +40,11 @@ public:
         // A throw-away file: waiting for the disk on every row would only slow the tests down.
         m_db.ExecuteUpdate(wxS("PRAGMA synchronous = OFF"));
     }
-    ~CPartsListCatalogue() { m_db.Close(); }
+    ~CPartsListCatalogue()
+    {
+        if (m_db.IsOpen())
+            m_db.Close();
+    }
 
     void Exec(const std::string& sql) { m_db.ExecuteUpdate(wxString::FromUTF8(sql)); }
 

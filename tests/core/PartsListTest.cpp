@@ -273,3 +273,22 @@ TEST_F(CalcolaArticoliTest, LanguageChangesOnlyTheTexts)
     EXPECT_EQ(CalcolaArticoli(cat.Context(2), SingleWindow(), Selections()), expected);
     EXPECT_TRUE(cat.reporter.messages.empty());
 }
+
+// The recompute reads under one lock of its own; it must give it back, and must leave a
+// transaction that someone else opened as it found it.
+TEST_F(CalcolaArticoliTest, LeavesTheConnectionAsItFoundIt)
+{
+    const std::vector<CArticolo> expected = Compute(SingleWindow());
+    EXPECT_TRUE(cat.Db().GetAutoCommit());
+
+    cat.Db().Begin();
+    EXPECT_EQ(Compute(SingleWindow()), expected);
+    EXPECT_FALSE(cat.Db().GetAutoCommit());
+    cat.Db().Commit();
+
+    // After a failing step too.
+    cat.Exec("DROP TABLE KM4_BRACCI");
+    Compute(SingleWindow());
+    EXPECT_TRUE(cat.Db().GetAutoCommit());
+    EXPECT_EQ(cat.reporter.Errors().size(), 1u);
+}
