@@ -16,13 +16,18 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 class CSilentReporter : public IReporter
 {
 public:
     void ShowInfo(const wxString&) override {}
-    void ShowError(const wxString& text) override { std::fprintf(stderr, "%s\n", text.utf8_str().data()); ++errors; }
+    void ShowError(const wxString& text) override
+    {
+        std::fprintf(stderr, "%s\n", text.utf8_str().data());
+        ++errors;
+    }
     bool AskYesNo(const wxString&) override { return false; }
     int errors = 0;
 };
@@ -99,9 +104,8 @@ std::vector<std::string> CapturedTexts(int tipoComando, bool withTransaction = t
     CalcolaArticoli(cat.Context(), e, Selections(e));
     sqlite3_trace_v2(handle, 0, nullptr, nullptr);
     if (!withTransaction)
-        std::erase_if(texts, [](const std::string& sql) {
-            return sql.starts_with("begin") || sql.starts_with("commit");
-        });
+        std::erase_if(texts,
+                      [](const std::string& sql) { return sql.starts_with("begin") || sql.starts_with("commit"); });
     return texts;
 }
 

@@ -27,16 +27,15 @@ void AggiungiRighe(const PartsListContext& ctx, const wxString& sql, std::vector
     }
 }
 
-void AggiungiArticolo(const PartsListContext& ctx, std::vector<CArticolo>& list, int articleId,
-                      const wxString& finish, int quantity)
+void AggiungiArticolo(const PartsListContext& ctx, std::vector<CArticolo>& list, int articleId, const wxString& finish,
+                      int quantity)
 {
     wxSQLite3ResultSet rows = ctx.db.ExecuteQuery(SqlArticolo(articleId, ctx.languageId));
     while (rows.NextRow())
         list.push_back(ArticleFromRow(rows, finish, quantity));
 }
 
-void SostituisciCodice(const PartsListContext& ctx, std::vector<CArticolo>& list, const wxString& code,
-                       int articleId)
+void SostituisciCodice(const PartsListContext& ctx, std::vector<CArticolo>& list, const wxString& code, int articleId)
 {
     for (CArticolo& line : list)
     {

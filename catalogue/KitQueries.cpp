@@ -2,7 +2,8 @@
 
 #include "app/NumberFormat.h"
 
-namespace {
+namespace
+{
 
 bool IsFlushHinge(int hingeTypeCode)
 {
@@ -13,8 +14,8 @@ bool IsFlushHinge(int hingeTypeCode)
 wxString SizeCondition(const wxString& table, const wxChar* minColumn, const wxChar* maxColumn, int value)
 {
     const wxString v = IntToString(value);
-    return wxS("AND ") + table + wxS(".") + minColumn + wxS(" <= ") + v + wxS(" AND ") + table + wxS(".") +
-           maxColumn + wxS(" >= ") + v + wxS(" ");
+    return wxS("AND ") + table + wxS(".") + minColumn + wxS(" <= ") + v + wxS(" AND ") + table + wxS(".") + maxColumn +
+           wxS(" >= ") + v + wxS(" ");
 }
 
 wxString WidthCondition(const wxString& table, const CSerramento& entry)
@@ -39,13 +40,26 @@ wxString LoadCondition(const wxString& table, int tipoCerniera)
     const wxChar* column = nullptr;
     switch (tipoCerniera)
     {
-    case 1: column = wxS("PORTATA_110"); break;
-    case 2: column = wxS("PORTATA_140"); break;
-    case 3: column = wxS("PORTATA_170"); break;
-    case 4: column = wxS("PORTATA_70"); break;
-    case 5: column = wxS("PORTATA_70_CON_DENTE"); break;
-    case 6: column = wxS("PORTATA_70_BATTUTA_10"); break;
-    default: return wxString();
+    case 1:
+        column = wxS("PORTATA_110");
+        break;
+    case 2:
+        column = wxS("PORTATA_140");
+        break;
+    case 3:
+        column = wxS("PORTATA_170");
+        break;
+    case 4:
+        column = wxS("PORTATA_70");
+        break;
+    case 5:
+        column = wxS("PORTATA_70_CON_DENTE");
+        break;
+    case 6:
+        column = wxS("PORTATA_70_BATTUTA_10");
+        break;
+    default:
+        return wxString();
     }
     return wxS("AND ") + table + wxS(".") + column + wxS(" = 'T' ");
 }
@@ -119,6 +133,6 @@ wxString SqlArticolo(int articleId, int languageId)
     return wxString(wxS("SELECT T_ARTICLES.CODE_COMPLETE, T_ARTICLES.NUM_PIECES, T_ARTICLE_SHORT_DESCS.DESCRIPTION "
                         "FROM T_ARTICLES INNER JOIN T_ARTICLE_SHORT_DESCS ")) +
            wxS("ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID ") +
-           wxS("WHERE T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = ") + IntToString(languageId) +
-           wxS(" AND T_ARTICLES.ID = ") + IntToString(articleId);
+           wxS("WHERE T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = ") + IntToString(languageId) + wxS(" AND T_ARTICLES.ID = ") +
+           IntToString(articleId);
 }

@@ -5,7 +5,8 @@
 
 #include <wx/intl.h>
 
-namespace {
+namespace
+{
 
 CArticolo Header(const wxString& text)
 {

@@ -4,7 +4,8 @@
 
 #include <wx/wxsqlite3.h>
 
-namespace {
+namespace
+{
 
 // Articles the list addresses by their catalogue id.
 constexpr int NaselloDestro = 1740;
@@ -78,13 +79,12 @@ void AggiungiKitERostri(const PartsListContext& ctx, const CSerramento& entry, s
 
 void AggiungiAste(const PartsListContext& ctx, const CSerramento& entry, std::vector<CArticolo>& list)
 {
-    const std::vector<CArticolo> rods = CalcolaAste(ctx, entry.LarghezzaAnta, entry.AltezzaAnta,
-                                                    entry.Kit6PuntiChiusura, entry.Kit8PuntiChiusura);
+    const std::vector<CArticolo> rods =
+        CalcolaAste(ctx, entry.LarghezzaAnta, entry.AltezzaAnta, entry.Kit6PuntiChiusura, entry.Kit8PuntiChiusura);
     list.insert(list.end(), rods.begin(), rods.end());
 }
 
-void AggiungiAccessoriAffiancata(const PartsListContext& ctx, const CSerramento& entry,
-                                 std::vector<CArticolo>& list)
+void AggiungiAccessoriAffiancata(const PartsListContext& ctx, const CSerramento& entry, std::vector<CArticolo>& list)
 {
     try
     {

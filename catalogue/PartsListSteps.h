@@ -9,7 +9,6 @@ void AggiungiComando(const PartsListContext& ctx, const CSerramento& entry, cons
                      std::vector<CArticolo>& list);
 void AggiungiKitERostri(const PartsListContext& ctx, const CSerramento& entry, std::vector<CArticolo>& list);
 void AggiungiAste(const PartsListContext& ctx, const CSerramento& entry, std::vector<CArticolo>& list);
-void AggiungiAccessoriAffiancata(const PartsListContext& ctx, const CSerramento& entry,
-                                 std::vector<CArticolo>& list);
+void AggiungiAccessoriAffiancata(const PartsListContext& ctx, const CSerramento& entry, std::vector<CArticolo>& list);
 // The base kits that a French 300 mm espagnolette or a heavy or flush hinge needs instead.
 void SostituisciKitBase(const PartsListContext& ctx, const CSerramento& entry, std::vector<CArticolo>& list);

@@ -16,7 +16,8 @@
 #include <random>
 #include <set>
 
-namespace {
+namespace
+{
 
 const int kHingeTypes[] = {1, 2, 3, 4, 5, 6};
 
@@ -25,12 +26,18 @@ int HingeFinishArticle(int tipoCerniera, int confezionamento)
 {
     switch (tipoCerniera)
     {
-    case 1: return confezionamento == 0 ? 1717 : 1718;
-    case 2: return confezionamento == 0 ? 1722 : 1718;
-    case 3: return confezionamento == 0 ? 1723 : 1724;
-    case 4: return 1719;
-    case 5: return 1720;
-    case 6: return 1899;
+    case 1:
+        return confezionamento == 0 ? 1717 : 1718;
+    case 2:
+        return confezionamento == 0 ? 1722 : 1718;
+    case 3:
+        return confezionamento == 0 ? 1723 : 1724;
+    case 4:
+        return 1719;
+    case 5:
+        return 1720;
+    case 6:
+        return 1899;
     }
     return 0;
 }
@@ -38,8 +45,9 @@ int HingeFinishArticle(int tipoCerniera, int confezionamento)
 wxString SqlFiniture(int article)
 {
     return wxS("SELECT T_FINISHINGS.ID, T_FINISHINGS.CODE ") +
-           wxString(wxS("FROM t_finishings_to_articles INNER JOIN T_FINISHINGS ON t_finishings_to_articles.finishing_id "
-                        "= T_FINISHINGS.ID ")) +
+           wxString(
+               wxS("FROM t_finishings_to_articles INNER JOIN T_FINISHINGS ON t_finishings_to_articles.finishing_id "
+                   "= T_FINISHINGS.ID ")) +
            wxS("WHERE t_finishings_to_articles.article_id = ") + IntToString(article) +
            wxS(" ORDER BY T_FINISHINGS.CODE");
 }
@@ -53,7 +61,8 @@ wxString SqlComandi(int tipoComando, int manovra, int apertura)
     else
     {
         sql += wxS("FROM T_ARTICLES INNER JOIN KM4_CREMONESI ON T_ARTICLES.ID = KM4_CREMONESI.ID ");
-        sql += manovra == 1 ? wxS("WHERE KM4_CREMONESI.MAN_LOGICA = 'T' ") : wxS("WHERE KM4_CREMONESI.MAN_TRADIZIONALE = 'T' ");
+        sql += manovra == 1 ? wxS("WHERE KM4_CREMONESI.MAN_LOGICA = 'T' ")
+                            : wxS("WHERE KM4_CREMONESI.MAN_TRADIZIONALE = 'T' ");
         closing = wxS("ORDER BY KM4_CREMONESI.ORDINAMENTO");
     }
     sql += apertura == 1 ? wxS("AND T_ARTICLES.DESTRO = 'T' ") : wxS("AND T_ARTICLES.SINISTRO = 'T' ");
@@ -83,10 +92,9 @@ wxString Describe(const CSerramento& e, int language)
 {
     return wxString::Format(wxS("%dx%d tipologia %d chiusura %d manovra %d fulcro %d apertura %d conf %d cerniera %d "
                                 "comando %d kit6 %d kit8 %d rostri %d alt300 %d lingua %d"),
-                            e.LarghezzaAnta, e.AltezzaAnta, e.Tipologia, e.ChiusuraAntaAffiancata, e.Manovra,
-                            e.Fulcro, e.Apertura, e.Confezionamento, e.TipoCerniera, e.TipoComando,
-                            int(e.Kit6PuntiChiusura), int(e.Kit8PuntiChiusura), e.NRostriAntiEffrazione,
-                            int(e.AltCremonese300), language);
+                            e.LarghezzaAnta, e.AltezzaAnta, e.Tipologia, e.ChiusuraAntaAffiancata, e.Manovra, e.Fulcro,
+                            e.Apertura, e.Confezionamento, e.TipoCerniera, e.TipoComando, int(e.Kit6PuntiChiusura),
+                            int(e.Kit8PuntiChiusura), e.NRostriAntiEffrazione, int(e.AltCremonese300), language);
 }
 
 class DemoCatalogueGrid : public DemoCatalogueTest
@@ -119,15 +127,13 @@ protected:
 
     std::vector<int> Widths()
     {
-        return Sizes("L", 360, 1700,
-                     {429, 430, 509, 510, 794, 795, 849, 850, 944, 945, 1144, 1145, 1199, 1200, 1344, 1345, 1400,
-                      1401, 1500, 1501, 1544, 1545});
+        return Sizes("L", 360, 1700, {429,  430,  509,  510,  794,  795,  849,  850,  944,  945,  1144,
+                                      1145, 1199, 1200, 1344, 1345, 1400, 1401, 1500, 1501, 1544, 1545});
     }
     std::vector<int> Heights()
     {
-        return Sizes("H", 700, 2700,
-                     {899, 900, 1099, 1100, 1299, 1300, 1400, 1401, 1499, 1500, 1699, 1700, 1899, 1900, 2099, 2100,
-                      2299, 2300, 2499, 2500});
+        return Sizes("H", 700, 2700, {899,  900,  1099, 1100, 1299, 1300, 1400, 1401, 1499, 1500,
+                                      1699, 1700, 1899, 1900, 2099, 2100, 2299, 2300, 2499, 2500});
     }
 
     size_t RowsOf(const wxString& sql, int language, const wxString& finish = wxString())
@@ -163,14 +169,16 @@ protected:
 
 TEST_F(DemoCatalogueGrid, MainWindowLookupsRun)
 {
-    const std::vector<int> extruders = Ints(wxS("SELECT * FROM T_PROFILE_PRODUCERS WHERE ID <> 1 AND CAT = 'S' ORDER BY NAME"));
+    const std::vector<int> extruders =
+        Ints(wxS("SELECT * FROM T_PROFILE_PRODUCERS WHERE ID <> 1 AND CAT = 'S' ORDER BY NAME"));
     ASSERT_FALSE(extruders.empty());
     std::vector<int> withProfiles = extruders;
     withProfiles.push_back(EstrusoreNonSpecificato);
     for (int extruder : withProfiles)
     {
-        const auto profiles = Rows(wxS("SELECT * FROM T_PROFILES WHERE PROFILE_PRODUCER_ID = ") + IntToString(extruder) +
-                                   wxS(" AND PR_ELIMINATO = 'N' AND CAT = 'S' ORDER BY DESCRIPTION"));
+        const auto profiles =
+            Rows(wxS("SELECT * FROM T_PROFILES WHERE PROFILE_PRODUCER_ID = ") + IntToString(extruder) +
+                 wxS(" AND PR_ELIMINATO = 'N' AND CAT = 'S' ORDER BY DESCRIPTION"));
         if (extruder != EstrusoreNonSpecificato)
             EXPECT_FALSE(profiles.empty()) << extruder;
     }
@@ -287,8 +295,8 @@ TEST_F(DemoCatalogueGrid, RodsForEverySize)
                 // 8-point kit from 510 mm.
                 const size_t expected = 2 + (kit6 ? 1 : 0) + (kit8 && w >= 510 ? 1 : 0);
                 if (rods.size() != expected)
-                    Missing(wxString::Format(wxS("rods %dx%d kit6 %d kit8 %d lingua %d: %zu lines"), w, h,
-                                             int(kit6), int(kit8), language, rods.size()));
+                    Missing(wxString::Format(wxS("rods %dx%d kit6 %d kit8 %d lingua %d: %zu lines"), w, h, int(kit6),
+                                             int(kit8), language, rods.size()));
             }
     ExpectNothingMissingAndNoErrors();
 }
@@ -340,8 +348,8 @@ TEST_F(DemoCatalogueGrid, WholeListsOfSampledEntries)
 
         PartsListSelections s;
         s.hingeTypeCode = e.TipoCerniera;
-        const std::vector<wxString> hingeFinishes =
-            Texts(wxS("SELECT CODE FROM (") + SqlFiniture(HingeFinishArticle(e.TipoCerniera, e.Confezionamento)) + wxS(")"));
+        const std::vector<wxString> hingeFinishes = Texts(
+            wxS("SELECT CODE FROM (") + SqlFiniture(HingeFinishArticle(e.TipoCerniera, e.Confezionamento)) + wxS(")"));
         ASSERT_FALSE(hingeFinishes.empty());
         s.hingeFinish = hingeFinishes[pick(hingeFinishes.size())];
         std::vector<int> handles = Ints(SqlComandi(e.TipoComando, e.Manovra, e.Apertura));
@@ -350,7 +358,8 @@ TEST_F(DemoCatalogueGrid, WholeListsOfSampledEntries)
         s.handleCodeId = handles[pick(handles.size())];
         if (s.handleCodeId != ComandoNessuno)
         {
-            const std::vector<wxString> finishes = Texts(wxS("SELECT CODE FROM (") + SqlFiniture(s.handleCodeId) + wxS(")"));
+            const std::vector<wxString> finishes =
+                Texts(wxS("SELECT CODE FROM (") + SqlFiniture(s.handleCodeId) + wxS(")"));
             ASSERT_FALSE(finishes.empty());
             s.handleFinish = finishes[pick(finishes.size())];
         }

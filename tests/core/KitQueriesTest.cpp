@@ -6,7 +6,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 // A right-hand Logica window, standard packaging, horizontal pivot, 110 kg hinge.
 CSerramento Entry()
@@ -37,9 +38,8 @@ struct SqlCase
 
 TEST(KitQueries, SqlTextsAreExact)
 {
-    auto kitBase = [](int hingeTypeCode, int language) {
-        return [=](const CSerramento& e) { return SqlKitBase(e, hingeTypeCode, language); };
-    };
+    auto kitBase = [](int hingeTypeCode, int language)
+    { return [=](const CSerramento& e) { return SqlKitBase(e, hingeTypeCode, language); }; };
     auto bracci = [](const CSerramento& e) { return SqlBracci(e, 1); };
     auto palettoNasello = [](const CSerramento& e) { return SqlBracciPalettoNasello(e, 1); };
     auto cerniere = [](const CSerramento& e) { return SqlCerniere(e, 1); };
@@ -55,7 +55,8 @@ TEST(KitQueries, SqlTextsAreExact)
               "AND KM4_KIT_BASE.FULCRO_ORIZZONTALE = 'T' AND KM4_KIT_BASE.L_MIN <= 800 AND KM4_KIT_BASE.L_MAX >= 800 "
               "AND KM4_KIT_BASE.H_MIN <= 1200 AND KM4_KIT_BASE.H_MAX >= 1200 "},
         {"base kit, left hand, flush hinge, Tradizionale, vertical pivot, industrial, German",
-         [](CSerramento& e) {
+         [](CSerramento& e)
+         {
              e.Apertura = 0;
              e.Manovra = 0;
              e.Fulcro = 0;
@@ -95,7 +96,13 @@ TEST(KitQueries, SqlTextsAreExact)
               "AND T_ARTICLES.CONF_STANDARD = 'T' AND KM4_BRACCI.MAN_LOGICA = 'T' "
               "AND KM4_BRACCI.L_MIN <= 800 AND KM4_BRACCI.L_MAX >= 800 "
               "AND KM4_BRACCI.H_MIN <= 1200 AND KM4_BRACCI.H_MAX >= 1200 "},
-        {"stay arms, Tradizionale, left hand", [](CSerramento& e) { e.Manovra = 0; e.Apertura = 0; }, bracci,
+        {"stay arms, Tradizionale, left hand",
+         [](CSerramento& e)
+         {
+             e.Manovra = 0;
+             e.Apertura = 0;
+         },
+         bracci,
          HEAD " FROM (KM4_BRACCI INNER JOIN T_ARTICLES ON KM4_BRACCI.ID = T_ARTICLES.ID) INNER JOIN "
               "T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID WHERE "
               "T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 1 AND T_ARTICLES.ENABLED = 'T' AND T_ARTICLES.SINISTRO = 'T' "
@@ -129,14 +136,19 @@ TEST(KitQueries, SqlTextsAreExact)
               "AND KM4_ANTA_AFFIANCATA.PORTATA_70_BATTUTA_10 = 'T' "
               "AND KM4_ANTA_AFFIANCATA.H_MIN <= 1200 AND KM4_ANTA_AFFIANCATA.H_MAX >= 1200 "},
         {"side sash of a left-hand window asks for right-hand parts",
-         [](CSerramento& e) { e.Apertura = 0; e.TipoCerniera = 9; e.Confezionamento = 1; }, affiancata,
+         [](CSerramento& e)
+         {
+             e.Apertura = 0;
+             e.TipoCerniera = 9;
+             e.Confezionamento = 1;
+         },
+         affiancata,
          HEAD ", KM4_ANTA_AFFIANCATA.FINITURA FROM (KM4_ANTA_AFFIANCATA INNER JOIN T_ARTICLES ON "
               "KM4_ANTA_AFFIANCATA.ID = T_ARTICLES.ID) INNER JOIN T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = "
               "T_ARTICLE_SHORT_DESCS.ARTICLE_ID WHERE T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 1 "
               "AND T_ARTICLES.ENABLED = 'T' AND T_ARTICLES.DESTRO = 'T' AND T_ARTICLES.CONF_INDUSTRIALE = 'T' "
               "AND KM4_ANTA_AFFIANCATA.H_MIN <= 1200 AND KM4_ANTA_AFFIANCATA.H_MAX >= 1200 "},
-        {"the common head with a finish column and the opposite side",
-         [](CSerramento& e) { e.Apertura = 0; },
+        {"the common head with a finish column and the opposite side", [](CSerramento& e) { e.Apertura = 0; },
          [](const CSerramento& e) { return SqlKit(e, 6, wxS("KM4_X"), wxS("KM4_X.FINITURA"), true); },
          HEAD ", KM4_X.FINITURA FROM (KM4_X INNER JOIN T_ARTICLES ON KM4_X.ID = T_ARTICLES.ID) INNER JOIN "
               "T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID WHERE "
@@ -161,15 +173,19 @@ TEST(KitQueries, SqlTextsAreExact)
 
 TEST(KitQueries, LoadConditionFollowsHingeType)
 {
-    struct Case { int tipo; const char* cerniere; const char* affiancata; };
+    struct Case
+    {
+        int tipo;
+        const char* cerniere;
+        const char* affiancata;
+    };
     const Case cases[] = {
         {1, "AND KM4_CERNIERE.PORTATA_110 = 'T' ", "AND KM4_ANTA_AFFIANCATA.PORTATA_110 = 'T' "},
         {2, "AND KM4_CERNIERE.PORTATA_140 = 'T' ", "AND KM4_ANTA_AFFIANCATA.PORTATA_140 = 'T' "},
         {3, "AND KM4_CERNIERE.PORTATA_170 = 'T' ", "AND KM4_ANTA_AFFIANCATA.PORTATA_170 = 'T' "},
         {4, "AND KM4_CERNIERE.PORTATA_70 = 'T' ", "AND KM4_ANTA_AFFIANCATA.PORTATA_70 = 'T' "},
         {5, "AND KM4_CERNIERE.PORTATA_70_CON_DENTE = 'T' ", "AND KM4_ANTA_AFFIANCATA.PORTATA_70_CON_DENTE = 'T' "},
-        {6, "AND KM4_CERNIERE.PORTATA_70_BATTUTA_10 = 'T' ",
-         "AND KM4_ANTA_AFFIANCATA.PORTATA_70_BATTUTA_10 = 'T' "},
+        {6, "AND KM4_CERNIERE.PORTATA_70_BATTUTA_10 = 'T' ", "AND KM4_ANTA_AFFIANCATA.PORTATA_70_BATTUTA_10 = 'T' "},
         {0, "", ""},
         {7, "", ""},
         {-1, "", ""},
@@ -205,10 +221,14 @@ TEST(KitQueries, SizeRangesAreInclusive)
     cat.Article(10, "STAY", "LR", "SI");
     cat.Exec("INSERT INTO KM4_BRACCI VALUES (10, 'T', 'T', 500, 900, 800, 1200)");
     PartsListContext ctx = cat.Context();
-    struct Case { int w, h; bool found; };
+    struct Case
+    {
+        int w, h;
+        bool found;
+    };
     const Case cases[] = {
-        {500, 800, true}, {900, 1200, true}, {499, 1000, false}, {901, 1000, false},
-        {700, 799, false}, {700, 1201, false},
+        {500, 800, true},   {900, 1200, true}, {499, 1000, false},
+        {901, 1000, false}, {700, 799, false}, {700, 1201, false},
     };
     for (const Case& c : cases)
     {
@@ -392,8 +412,9 @@ TEST(SostituisciCodice, ErrorLeavesTheLineAsFarAsChangedAndGoesOn)
     cat.Exec("ALTER TABLE T_ARTICLES RENAME TO T_ARTICLES_DATA");
     // Two rows for 1814: the first one reads, the second one breaks.
     cat.Exec(std::string("CREATE VIEW T_ARTICLES AS SELECT ID, CASE WHEN CODE_COMPLETE = 'BROKEN' THEN ") +
-             kFailingValue + " ELSE CODE_COMPLETE END AS CODE_COMPLETE, NUM_PIECES, ENABLED, DESTRO, SINISTRO, "
-                             "CONF_STANDARD, CONF_INDUSTRIALE FROM T_ARTICLES_DATA");
+             kFailingValue +
+             " ELSE CODE_COMPLETE END AS CODE_COMPLETE, NUM_PIECES, ENABLED, DESTRO, SINISTRO, "
+             "CONF_STANDARD, CONF_INDUSTRIALE FROM T_ARTICLES_DATA");
     cat.Exec("INSERT INTO T_ARTICLES_DATA VALUES (1814, '4700.3R', 9, 'T', 'T', 'T', 'T', 'T'), "
              "(1814, 'BROKEN', 9, 'T', 'T', 'T', 'T', 'T')");
     cat.Description(1814, 1, "new text");

@@ -6,7 +6,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 std::vector<std::string> Summary(const std::vector<CArticolo>& list)
 {
@@ -56,9 +57,29 @@ PartsListSelections EveryStepSelections()
 }
 
 const Lines kHealthy = {
-    "[ANTA RIBALTA]", "4700.O3R*1", "4710*1", "BR-PN*1", "CE-SUPPORT*1", "CE-170*1", "MA-1130*1", "MA-ACC*1",
-    "K6-R*1", "K8-R*1", "ROSTRO*2", "R1730*1", "[ASTA B: in dotazione]", "R1727*1", "R1725*1", "[]",
-    "[ANTA AFFIANCATA]", "AA-L*1", "AA-SUPPORT*1", "AA-ALTA*1", "PALETTO*1", "NASELLO-R*1", "2525W*1",
+    "[ANTA RIBALTA]",
+    "4700.O3R*1",
+    "4710*1",
+    "BR-PN*1",
+    "CE-SUPPORT*1",
+    "CE-170*1",
+    "MA-1130*1",
+    "MA-ACC*1",
+    "K6-R*1",
+    "K8-R*1",
+    "ROSTRO*2",
+    "R1730*1",
+    "[ASTA B: in dotazione]",
+    "R1727*1",
+    "R1725*1",
+    "[]",
+    "[ANTA AFFIANCATA]",
+    "AA-L*1",
+    "AA-SUPPORT*1",
+    "AA-ALTA*1",
+    "PALETTO*1",
+    "NASELLO-R*1",
+    "2525W*1",
 };
 
 } // namespace
@@ -83,31 +104,28 @@ TEST(CalcolaArticoliErrors, AFailingStepReportsOnceAndTheListGoesOn)
     const Case cases[] = {
         {"base kit table missing", [](CPartsListCatalogue& c) { c.Exec("DROP TABLE KM4_KIT_BASE"); },
          Without(kHealthy, {"4700.O3R*1", "4710*1"}), 1},
-        {"stay arm table missing",
-         [](CPartsListCatalogue& c) { c.Exec("DROP TABLE KM4_BRACCI_PALETTO_NASELLO"); },
+        {"stay arm table missing", [](CPartsListCatalogue& c) { c.Exec("DROP TABLE KM4_BRACCI_PALETTO_NASELLO"); },
          Without(kHealthy, {"BR-PN*1"}), 1},
         {"hinge table renamed",
          [](CPartsListCatalogue& c) { c.Exec("ALTER TABLE KM4_CERNIERE RENAME TO KM4_CERNIERE_OLD"); },
          Without(kHealthy, {"CE-170*1", "CE-SUPPORT*1"}), 1},
-        {"lever accessory unreadable: the handle stays",
-         [](CPartsListCatalogue& c) { c.BreakArticles("1771"); }, Without(kHealthy, {"MA-ACC*1"}), 1},
+        {"lever accessory unreadable: the handle stays", [](CPartsListCatalogue& c) { c.BreakArticles("1771"); },
+         Without(kHealthy, {"MA-ACC*1"}), 1},
         {"handle unreadable: the step ends", [](CPartsListCatalogue& c) { c.BreakArticles("1130"); },
          Without(kHealthy, {"MA-1130*1", "MA-ACC*1"}), 1},
-        {"6-point kit unreadable: no 8-point kit, no claws",
-         [](CPartsListCatalogue& c) { c.BreakArticles("1743"); },
+        {"6-point kit unreadable: no 8-point kit, no claws", [](CPartsListCatalogue& c) { c.BreakArticles("1743"); },
          Without(kHealthy, {"K6-R*1", "K8-R*1", "ROSTRO*2"}), 1},
         {"claws unreadable: the kits stay", [](CPartsListCatalogue& c) { c.BreakArticles("1776"); },
          Without(kHealthy, {"ROSTRO*2"}), 1},
-        {"rod C unreadable: A and B stay, D is skipped",
-         [](CPartsListCatalogue& c) { c.BreakArticles("1727"); }, Without(kHealthy, {"R1727*1", "R1725*1"}), 1},
+        {"rod C unreadable: A and B stay, D is skipped", [](CPartsListCatalogue& c) { c.BreakArticles("1727"); },
+         Without(kHealthy, {"R1727*1", "R1725*1"}), 1},
         {"side-sash hinge table missing", [](CPartsListCatalogue& c) { c.Exec("DROP TABLE KM4_ANTA_AFFIANCATA"); },
          Without(kHealthy, {"AA-L*1", "AA-SUPPORT*1"}), 1},
-        {"bolt unreadable: no keeper, no espagnolette",
-         [](CPartsListCatalogue& c) { c.BreakArticles("1760"); },
+        {"bolt unreadable: no keeper, no espagnolette", [](CPartsListCatalogue& c) { c.BreakArticles("1760"); },
          Without(kHealthy, {"PALETTO*1", "NASELLO-R*1", "2525W*1"}), 1},
-        {"replacement unreadable: the base kit stays",
-         [](CPartsListCatalogue& c) { c.BreakArticles("1847"); },
-         [] {
+        {"replacement unreadable: the base kit stays", [](CPartsListCatalogue& c) { c.BreakArticles("1847"); },
+         []
+         {
              Lines l = kHealthy;
              l[1] = "4700.2R*1";
              return l;
@@ -123,8 +141,7 @@ TEST(CalcolaArticoliErrors, AFailingStepReportsOnceAndTheListGoesOn)
         CPartsListCatalogue cat;
         AddWindowHardware(cat);
         c.breakIt(cat);
-        EXPECT_EQ(Summary(CalcolaArticoli(cat.Context(), EveryStep(), EveryStepSelections())), c.expected)
-            << c.what;
+        EXPECT_EQ(Summary(CalcolaArticoli(cat.Context(), EveryStep(), EveryStepSelections())), c.expected) << c.what;
         const std::vector<wxString> errors = cat.reporter.Errors();
         EXPECT_EQ(errors.size(), c.errors) << c.what;
         EXPECT_EQ(cat.reporter.messages.size(), errors.size()) << c.what;

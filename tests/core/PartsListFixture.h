@@ -49,15 +49,14 @@ public:
     void Exec(const std::string& sql) { m_db.ExecuteUpdate(wxString::FromUTF8(sql)); }
 
     // sides: "R", "L" or "LR"; packaging: "S", "I" or "SI".
-    void Article(int id, const std::string& code, const std::string& sides = "LR",
-                 const std::string& packaging = "S", bool enabled = true, int pieces = 5)
+    void Article(int id, const std::string& code, const std::string& sides = "LR", const std::string& packaging = "S",
+                 bool enabled = true, int pieces = 5)
     {
         auto flag = [](bool b) { return b ? std::string("'T'") : std::string("'F'"); };
-        Exec("INSERT INTO T_ARTICLES VALUES (" + std::to_string(id) + ", '" + code + "', " +
-             std::to_string(pieces) + ", " + flag(enabled) + ", " + flag(sides.find('R') != std::string::npos) +
-             ", " + flag(sides.find('L') != std::string::npos) + ", " +
-             flag(packaging.find('S') != std::string::npos) + ", " + flag(packaging.find('I') != std::string::npos) +
-             ")");
+        Exec("INSERT INTO T_ARTICLES VALUES (" + std::to_string(id) + ", '" + code + "', " + std::to_string(pieces) +
+             ", " + flag(enabled) + ", " + flag(sides.find('R') != std::string::npos) + ", " +
+             flag(sides.find('L') != std::string::npos) + ", " + flag(packaging.find('S') != std::string::npos) + ", " +
+             flag(packaging.find('I') != std::string::npos) + ")");
         Description(id, 1, code + " it");
     }
     void Description(int id, int language, const std::string& text)
@@ -90,7 +89,8 @@ private:
     static const wxString& EmptyCatalogue()
     {
         static CTempDir dir;
-        static const wxString path = [] {
+        static const wxString path = []
+        {
             const wxString p = dir.File(wxS("empty.km4data"));
             BuildCatalogue(p, {});
             return p;

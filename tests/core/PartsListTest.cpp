@@ -6,7 +6,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 // One text per line: "[header]", "CODE*quantity" and "/finish" when there is one.
 std::vector<std::string> Summary(const std::vector<CArticolo>& list)
@@ -107,20 +108,34 @@ TEST_F(CalcolaArticoliTest, SideSashClosings)
          kSingleHead + Lines{"CR-1117*1/F9", "R1728*1", "R1726*1", "[]", "[ANTA AFFIANCATA]", "AA-L*1/Argento",
                              "AA-SUPPORT*1", "PALETTO*2", "2525W*2"}},
         {"bolt and keeper: own stay arms, bolt, keeper, espagnolette once",
-         [](CSerramento& e) { e.ChiusuraAntaAffiancata = 1; e.LarghezzaAnta = 780; },
-         Lines{"[ANTA RIBALTA]", "4700.2R*1", "4710*1", "BR-PN*1", "CE-110*1/Argento", "CE-SUPPORT*1",
-               "CR-1117*1/F9", "R1728*1", "[ASTA B: in dotazione]", "[]", "[ANTA AFFIANCATA]", "AA-L*1/Argento",
-               "AA-SUPPORT*1", "PALETTO*1", "NASELLO-R*1", "2525W*1"}},
+         [](CSerramento& e)
+         {
+             e.ChiusuraAntaAffiancata = 1;
+             e.LarghezzaAnta = 780;
+         },
+         Lines{"[ANTA RIBALTA]", "4700.2R*1", "4710*1", "BR-PN*1", "CE-110*1/Argento", "CE-SUPPORT*1", "CR-1117*1/F9",
+               "R1728*1", "[ASTA B: in dotazione]", "[]", "[ANTA AFFIANCATA]", "AA-L*1/Argento", "AA-SUPPORT*1",
+               "PALETTO*1", "NASELLO-R*1", "2525W*1"}},
         {"left hand: right-hand side sash and left keeper",
-         [](CSerramento& e) { e.ChiusuraAntaAffiancata = 1; e.LarghezzaAnta = 780; e.Apertura = 0; },
-         Lines{"[ANTA RIBALTA]", "4700.2L*1", "4710*1", "BR-PN*1", "CE-110*1/Argento", "CE-SUPPORT*1",
-               "CR-1117*1/F9", "R1728*1", "[ASTA B: in dotazione]", "[]", "[ANTA AFFIANCATA]", "AA-R*1/Argento",
-               "AA-SUPPORT*1", "PALETTO*1", "NASELLO-L*1", "2525W*1"}},
+         [](CSerramento& e)
+         {
+             e.ChiusuraAntaAffiancata = 1;
+             e.LarghezzaAnta = 780;
+             e.Apertura = 0;
+         },
+         Lines{"[ANTA RIBALTA]", "4700.2L*1", "4710*1", "BR-PN*1", "CE-110*1/Argento", "CE-SUPPORT*1", "CR-1117*1/F9",
+               "R1728*1", "[ASTA B: in dotazione]", "[]", "[ANTA AFFIANCATA]", "AA-R*1/Argento", "AA-SUPPORT*1",
+               "PALETTO*1", "NASELLO-L*1", "2525W*1"}},
         {"no espagnolette chosen", [](CSerramento& e) { e.FerrogliereID = -1; },
          kSingleHead + Lines{"CR-1117*1/F9", "R1728*1", "R1726*1", "[]", "[ANTA AFFIANCATA]", "AA-L*1/Argento",
                              "AA-SUPPORT*1", "PALETTO*2"}},
         {"a single window with bolt and keeper set keeps the ordinary stay arms",
-         [](CSerramento& e) { e.Tipologia = 0; e.ChiusuraAntaAffiancata = 1; e.LarghezzaAnta = 780; },
+         [](CSerramento& e)
+         {
+             e.Tipologia = 0;
+             e.ChiusuraAntaAffiancata = 1;
+             e.LarghezzaAnta = 780;
+         },
          Lines{"[ANTA RIBALTA]", "4700.2R*1", "4710*1", "BR*1", "CE-110*1/Argento", "CE-SUPPORT*1", "CR-1117*1/F9",
                "R1728*1", "[ASTA B: in dotazione]"}},
     };
@@ -135,7 +150,12 @@ TEST_F(CalcolaArticoliTest, SideSashClosings)
 
 TEST_F(CalcolaArticoliTest, SideSashArticleForTallSashesOrTheSixPointKit)
 {
-    struct Case { int height; bool kit6; bool expected; };
+    struct Case
+    {
+        int height;
+        bool kit6;
+        bool expected;
+    };
     const Case cases[] = {{1400, false, false}, {1401, false, true}, {1400, true, true}, {700, true, true}};
     for (const Case& c : cases)
     {
@@ -171,8 +191,7 @@ TEST_F(CalcolaArticoliTest, HandleKitsAndClaws)
     };
     const Case cases[] = {
         {"espagnolette handle", 0, 1117, false, false, 0, 1, {"CR-1117*1/F9"}},
-        {"lever handle with a real code adds its accessory", 1, 1130, false, false, 0, 1,
-         {"MA-1130*1/F9", "MA-ACC*1"}},
+        {"lever handle with a real code adds its accessory", 1, 1130, false, false, 0, 1, {"MA-1130*1/F9", "MA-ACC*1"}},
         {"lever handle \"Nessuna\"", 1, -100, false, false, 0, 1, {}},
         {"no handle selected", 1, -1, false, false, 0, 1, {}},
         {"three claws make one line", 0, 1117, false, false, 3, 1, {"CR-1117*1/F9", "ROSTRO*3"}},
@@ -223,23 +242,58 @@ TEST_F(CalcolaArticoliTest, BaseKitReplacements)
     const Lines none = {"4700.R*1", "4700.L*1", "4700.2R*1", "4700.2L*1", "4700.2L*1/Argento"};
     const Case cases[] = {
         {"Italian", false, 0, true, 1, 1, none},
-        {"French 300 mm espagnolette", true, 0, true, 1, 1,
+        {"French 300 mm espagnolette",
+         true,
+         0,
+         true,
+         1,
+         1,
          {"4700.3R*1", "4700.3L*1", "4700.3R*1", "4700.3L*1", "4700.3L*1/Argento"}},
         {"French 300 mm box not ticked", true, 0, false, 1, 1, none},
         {"French 300 mm with a lever handle", true, 1, true, 1, 1, none},
         {"140 kg hinge, vertical pivot", false, 0, false, 2, 0, none},
         {"140 kg hinge, horizontal pivot", false, 0, false, 2, 1, none},
-        {"170 kg hinge, horizontal pivot", false, 0, false, 3, 1,
+        {"170 kg hinge, horizontal pivot",
+         false,
+         0,
+         false,
+         3,
+         1,
          {"4700.R*1", "4700.L*1", "4700.O3R*1", "4700.O3L*1", "4700.O3L*1/Argento"}},
-        {"170 kg hinge, vertical pivot", false, 0, false, 3, 0,
+        {"170 kg hinge, vertical pivot",
+         false,
+         0,
+         false,
+         3,
+         0,
          {"4700.V3R*1", "4700.V3L*1", "4700.2R*1", "4700.2L*1", "4700.2L*1/Argento"}},
-        {"70 kg hinge, vertical pivot", false, 0, false, 4, 0,
+        {"70 kg hinge, vertical pivot",
+         false,
+         0,
+         false,
+         4,
+         0,
          {"4700.V3R*1", "4700.V3L*1", "4700.2R*1", "4700.2L*1", "4700.2L*1/Argento"}},
-        {"70 kg hinge with tooth, horizontal pivot", false, 0, false, 5, 1,
+        {"70 kg hinge with tooth, horizontal pivot",
+         false,
+         0,
+         false,
+         5,
+         1,
          {"4700.R*1", "4700.L*1", "4700.O3R*1", "4700.O3L*1", "4700.O3L*1/Argento"}},
-        {"70 kg hinge with rebate, horizontal pivot", false, 0, false, 6, 1,
+        {"70 kg hinge with rebate, horizontal pivot",
+         false,
+         0,
+         false,
+         6,
+         1,
          {"4700.R*1", "4700.L*1", "4700.O3R*1", "4700.O3L*1", "4700.O3L*1/Argento"}},
-        {"French replacements leave nothing for the hinge rule", true, 0, true, 6, 0,
+        {"French replacements leave nothing for the hinge rule",
+         true,
+         0,
+         true,
+         6,
+         0,
          {"4700.3R*1", "4700.3L*1", "4700.3R*1", "4700.3L*1", "4700.3L*1/Argento"}},
     };
     for (const Case& c : cases)

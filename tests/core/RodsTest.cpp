@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // Rods 1725..1735 with codes "R<id>".
 void AddRods(CPartsListCatalogue& cat)
@@ -32,7 +33,12 @@ TEST(CalcolaAste, BandEdges)
     CPartsListCatalogue cat;
     AddRods(cat);
     PartsListContext ctx = cat.Context();
-    struct Case { int w, h; bool kit6, kit8; std::vector<std::string> rods; };
+    struct Case
+    {
+        int w, h;
+        bool kit6, kit8;
+        std::vector<std::string> rods;
+    };
     const Case cases[] = {
         // Rod A by height.
         {1000, 700, false, false, {"A1726", "B1726"}},
