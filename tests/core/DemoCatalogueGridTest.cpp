@@ -180,7 +180,9 @@ TEST_F(DemoCatalogueGrid, MainWindowLookupsRun)
             Rows(wxS("SELECT * FROM T_PROFILES WHERE PROFILE_PRODUCER_ID = ") + IntToString(extruder) +
                  wxS(" AND PR_ELIMINATO = 'N' AND CAT = 'S' ORDER BY DESCRIPTION"));
         if (extruder != EstrusoreNonSpecificato)
+        {
             EXPECT_FALSE(profiles.empty()) << extruder;
+        }
     }
 }
 
