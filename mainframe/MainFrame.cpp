@@ -38,6 +38,8 @@ CMainFrame::CMainFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
 CMainFrame::~CMainFrame()
 {
     RecordLayout();
+    // The controls go only after this body; a size event on the way must not reach them.
+    m_initializing = true;
 }
 
 void CMainFrame::RestoreLayout()

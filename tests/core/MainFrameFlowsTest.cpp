@@ -1,0 +1,383 @@
+#include "mainframe/MainFrameFlows.h"
+
+#include "app/RecentFiles.h"
+#include "app/Settings.h"
+#include "job/Commessa.h"
+#include "support/RecordingReporter.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/file.h>
+#include <wx/filename.h>
+
+namespace
+{
+
+const wxString kChiediSalvataggio =
+    wxS("La commessa corrente e' modificata ma non e' stata salvata.\n\nVuoi salvare i dati prima di proseguire?");
+const wxString kSenzaCliente = wxS("E' necessario digitare il cliente");
+const wxString kSenzaProfiloSalva = wxS("E' necessario selezionare un profilo");
+const wxString kSenzaEstrusore = wxS("Prima di procedere e' necessario aver selezionato un estrusore");
+const wxString kSenzaProfilo = wxS("Prima di procedere e' necessario aver selezionato un profilo");
+
+CCommessa OrderWith(int estrusore, int profilo)
+{
+    CCommessa commessa;
+    commessa.Estrusore = estrusore;
+    commessa.Profilo = profilo;
+    return commessa;
+}
+
+} // namespace
+
+TEST(MainFrameFlowsTest, TitlesNameTheNewOrderOrItsFile)
+{
+    EXPECT_EQ(wxS("Nuova commessa - Kolmexa4"), TitoloNuovaCommessa());
+    EXPECT_EQ(wxS("/home/u/Rossi.km4 - Kolmexa4"), TitoloCommessa(wxS("/home/u/Rossi.km4")));
+}
+
+TEST(MainFrameFlowsTest, RecentFileLabelsNumberFromOneAndShowAmpersands)
+{
+    EXPECT_EQ(wxS("&1 /tmp/a.km4"), RecentFileLabel(0, wxS("/tmp/a.km4")));
+    EXPECT_EQ(wxS("&9 /tmp/Rossi && Bianchi.km4"), RecentFileLabel(8, wxS("/tmp/Rossi & Bianchi.km4")));
+}
+
+TEST(MainFrameFlowsTest, NameColumnTakesTheWidthLeftByTheQuantityColumn)
+{
+    EXPECT_EQ(328, NameColumnWidth(400));
+    EXPECT_EQ(0, NameColumnWidth(72));
+    // A list squeezed narrower than the quantity column must not ask the toolkit to auto-size.
+    EXPECT_EQ(0, NameColumnWidth(30));
+    EXPECT_EQ(0, NameColumnWidth(-5));
+}
+
+TEST(MainFrameFlowsTest, NewOrderStartsFromTheLastSavedExtruderAndProfile)
+{
+    CSettings settings;
+    settings.EstrusoreID = -1000;
+    settings.ProfiloID = -1;
+    CCommessa commessa;
+    ApplyDefaultProfilo(settings, commessa);
+    EXPECT_EQ(-1000, commessa.Estrusore);
+    EXPECT_EQ(-1, commessa.Profilo);
+}
+
+TEST(MainFrameFlowsTest, NewEntryTakesRememberedChoicesButStandardPackaging)
+{
+    CSettings settings;
+    settings.Manovra = 1;
+    settings.Fulcro = 1;
+    settings.Apertura = 1;
+    settings.Confezionamento = 1;
+    settings.TipoCerniera = 3;
+    settings.FinituraCernieraID = 12;
+    settings.TipoComando = 1;
+    settings.CodiceComandoID = 1117;
+    settings.FinituraComandoID = 14;
+
+    CSerramento serramento;
+    ApplyDefaults(settings, serramento);
+
+    CSerramento expected;
+    expected.Manovra = 1;
+    expected.Fulcro = 1;
+    expected.Apertura = 1;
+    expected.Confezionamento = 0;
+    expected.TipoCerniera = 3;
+    expected.FinituraCernieraID = 12;
+    expected.TipoComando = 1;
+    expected.CodiceComandoID = 1117;
+    expected.FinituraComandoID = 14;
+    EXPECT_EQ(expected, serramento);
+}
+
+TEST(MainFrameFlowsTest, RememberedChoicesIncludePackagingButNotTheJobHeader)
+{
+    CSerramento serramento;
+    serramento.Nome = wxS("Cucina");
+    serramento.Quantita = 3;
+    serramento.Manovra = 1;
+    serramento.Fulcro = 1;
+    serramento.Apertura = 1;
+    serramento.Confezionamento = 1;
+    serramento.TipoCerniera = 5;
+    serramento.FinituraCernieraID = 21;
+    serramento.TipoComando = 1;
+    serramento.CodiceComandoID = -100;
+    serramento.FinituraComandoID = 22;
+    serramento.FerrogliereID = 1768;
+
+    CSettings settings;
+    settings.EstrusoreID = 7;
+    settings.ProfiloID = 8;
+    RememberDefaults(settings, serramento);
+
+    EXPECT_EQ(1, settings.Manovra);
+    EXPECT_EQ(1, settings.Fulcro);
+    EXPECT_EQ(1, settings.Apertura);
+    EXPECT_EQ(1, settings.Confezionamento);
+    EXPECT_EQ(5, settings.TipoCerniera);
+    EXPECT_EQ(21, settings.FinituraCernieraID);
+    EXPECT_EQ(1, settings.TipoComando);
+    EXPECT_EQ(-100, settings.CodiceComandoID);
+    EXPECT_EQ(22, settings.FinituraComandoID);
+    EXPECT_EQ(7, settings.EstrusoreID);
+    EXPECT_EQ(8, settings.ProfiloID);
+
+    // What was remembered comes back for the next entry, packaging apart.
+    CSerramento next;
+    ApplyDefaults(settings, next);
+    EXPECT_EQ(5, next.TipoCerniera);
+    EXPECT_EQ(0, next.Confezionamento);
+}
+
+TEST(MainFrameFlowsTest, AddAndEditButtonsNeedExtruderAndProfile)
+{
+    struct Case
+    {
+        int estrusore;
+        int profilo;
+        wxString addError; // empty: allowed
+        wxString editError;
+    };
+    const Case cases[] = {
+        {-1, -1, kSenzaEstrusore, kSenzaProfilo},
+        {-1, 4, kSenzaEstrusore, wxString()},
+        {3, -1, kSenzaProfilo, kSenzaProfilo},
+        {3, 4, wxString(), wxString()},
+        {0, 0, wxString(), wxString()},
+        // "Non specificato" lifts the profile rule.
+        {-1000, -1, wxString(), wxString()},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "Estrusore " << c.estrusore << ", Profilo " << c.profilo);
+        const CCommessa commessa = OrderWith(c.estrusore, c.profilo);
+
+        CRecordingReporter add;
+        EXPECT_EQ(c.addError.empty(), PuoAggiungere(commessa, add));
+        EXPECT_EQ(c.addError.empty() ? std::vector<wxString>{} : std::vector<wxString>{c.addError}, add.Errors());
+
+        CRecordingReporter edit;
+        EXPECT_EQ(c.editError.empty(), PuoModificare(commessa, edit));
+        EXPECT_EQ(c.editError.empty() ? std::vector<wxString>{} : std::vector<wxString>{c.editError}, edit.Errors());
+    }
+}
+
+TEST(MainFrameFlowsTest, AskingToSaveLetsTheActionGoOnOnlyWhenNothingIsLost)
+{
+    struct Case
+    {
+        bool answerYes;
+        bool saves;
+        bool expectSaveCalled;
+        bool expectGoOn;
+    };
+    const Case cases[] = {
+        {false, true, false, true}, // No: the changes are dropped on purpose
+        {true, true, true, true},   // Yes and saved
+        {true, false, true, false}, // Yes but not saved: stay
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "yes " << c.answerYes << ", saves " << c.saves);
+        CRecordingReporter reporter;
+        reporter.answers.push_back(c.answerYes);
+        bool saveCalled = false;
+        const bool goOn = ChiediSalvataggio(reporter,
+                                            [&]()
+                                            {
+                                                saveCalled = true;
+                                                return c.saves;
+                                            });
+        EXPECT_EQ(c.expectGoOn, goOn);
+        EXPECT_EQ(c.expectSaveCalled, saveCalled);
+        ASSERT_EQ(1u, reporter.messages.size());
+        EXPECT_EQ(CRecordingReporter::Message::Question, reporter.messages[0].kind);
+        EXPECT_EQ(kChiediSalvataggio, reporter.messages[0].text);
+    }
+}
+
+class SalvaCommessaTest : public testing::Test
+{
+protected:
+    SalvaCommessaTest()
+    {
+        commessa = OrderWith(3, 4);
+        commessa.Cliente = wxS("old customer");
+        commessa.Modificata = true;
+        settings.EstrusoreID = 9;
+        settings.ProfiloID = 10;
+    }
+
+    bool Save(const wxString& cliente, const wxString& descrizione = wxString())
+    {
+        return SalvaCommessa(
+            commessa, settings, HeaderTexts{cliente, descrizione},
+            [this]()
+            {
+                ++asked;
+                return answer;
+            },
+            reporter);
+    }
+
+    void ExpectNothingSaved()
+    {
+        EXPECT_TRUE(commessa.Modificata);
+        EXPECT_EQ(9, settings.EstrusoreID);
+        EXPECT_EQ(10, settings.ProfiloID);
+        EXPECT_EQ(0u, settings.FileHistory.GetCount());
+    }
+
+    CTempDir dir;
+    CCommessa commessa;
+    CSettings settings;
+    CRecordingReporter reporter;
+    wxString answer;
+    int asked = 0;
+};
+
+TEST_F(SalvaCommessaTest, RefusedWithoutCustomerOrNeededProfileBeforeAskingForAFile)
+{
+    struct Case
+    {
+        const char* cliente;
+        int estrusore;
+        int profilo;
+        wxString error;
+    };
+    const Case cases[] = {
+        {"", 3, 4, kSenzaCliente},
+        {"", 3, -1, kSenzaCliente},
+        {"Rossi", 3, -1, kSenzaProfiloSalva},
+        {"Rossi", -1, -1, kSenzaProfiloSalva},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.cliente);
+        commessa.Estrusore = c.estrusore;
+        commessa.Profilo = c.profilo;
+        reporter.Clear();
+        answer = dir.File(wxS("never.km4"));
+        EXPECT_FALSE(Save(wxString::FromUTF8(c.cliente)));
+        EXPECT_EQ(std::vector<wxString>{c.error}, reporter.Errors());
+        EXPECT_EQ(0, asked);
+        EXPECT_FALSE(wxFileName::FileExists(answer));
+        EXPECT_EQ(wxS("old customer"), commessa.Cliente);
+        ExpectNothingSaved();
+    }
+}
+
+TEST_F(SalvaCommessaTest, FirstSaveAsksForAFileAndRemembersExtruderAndProfile)
+{
+    answer = dir.File(wxS("Rossi.km4"));
+    ASSERT_TRUE(Save(wxS("Rossi"), wxS("Villa\nal mare")));
+
+    EXPECT_EQ(1, asked);
+    EXPECT_TRUE(reporter.messages.empty());
+    EXPECT_TRUE(wxFileName::FileExists(answer));
+    EXPECT_EQ(answer, commessa.NomeFile);
+    EXPECT_FALSE(commessa.Modificata);
+    EXPECT_EQ(wxS("Rossi"), commessa.Cliente);
+    EXPECT_EQ(wxS("Villa\nal mare"), commessa.Descrizione);
+    EXPECT_EQ(3, settings.EstrusoreID);
+    EXPECT_EQ(4, settings.ProfiloID);
+    ASSERT_EQ(1u, settings.FileHistory.GetCount());
+    EXPECT_EQ(answer, settings.FileHistory.GetFile(0));
+}
+
+TEST_F(SalvaCommessaTest, LaterSaveWritesToItsFileWithoutAsking)
+{
+    commessa.NomeFile = dir.File(wxS("Rossi.km4"));
+    settings.FileHistory.AddFile(commessa.NomeFile);
+    settings.FileHistory.AddFile(dir.File(wxS("other.km4")));
+
+    ASSERT_TRUE(Save(wxS("Rossi")));
+    EXPECT_EQ(0, asked);
+    EXPECT_TRUE(wxFileName::FileExists(commessa.NomeFile));
+    // Saving brings the file back to the top of the recent files.
+    ASSERT_EQ(2u, settings.FileHistory.GetCount());
+    EXPECT_EQ(commessa.NomeFile, settings.FileHistory.GetFile(0));
+}
+
+TEST_F(SalvaCommessaTest, NonSpecificatoSavesWithoutProfile)
+{
+    commessa.Estrusore = -1000;
+    commessa.Profilo = -1;
+    answer = dir.File(wxS("libero.km4"));
+    ASSERT_TRUE(Save(wxS("Bianchi")));
+    EXPECT_EQ(-1000, settings.EstrusoreID);
+    EXPECT_EQ(-1, settings.ProfiloID);
+}
+
+TEST_F(SalvaCommessaTest, CancelledFileDialogSavesNothing)
+{
+    answer.clear();
+    EXPECT_FALSE(Save(wxS("Rossi")));
+    EXPECT_EQ(1, asked);
+    EXPECT_TRUE(reporter.messages.empty());
+    EXPECT_TRUE(commessa.NomeFile.empty());
+    ExpectNothingSaved();
+}
+
+TEST_F(SalvaCommessaTest, FailedWriteKeepsTheOrderUnsaved)
+{
+    answer = dir.File(wxS("missing-folder/Rossi.km4"));
+    EXPECT_FALSE(Save(wxS("Rossi")));
+    EXPECT_EQ(1u, reporter.Errors().size());
+    EXPECT_TRUE(commessa.NomeFile.empty());
+    EXPECT_FALSE(wxFileName::FileExists(answer));
+    ExpectNothingSaved();
+}
+
+TEST(MainFrameFlowsTest, LoadingGivesAFreshOrderOrNothing)
+{
+    CTempDir dir;
+    CRecordingReporter reporter;
+
+    EXPECT_EQ(nullptr, CaricaCommessa(dir.File(wxS("none.km4")), reporter));
+    EXPECT_EQ(1u, reporter.Errors().size());
+
+    CCommessa saved = OrderWith(-1000, -1);
+    saved.Cliente = wxS("Verdi");
+    CSerramento serramento;
+    serramento.Nome = wxS("Bagno");
+    serramento.Quantita = 2;
+    saved.Append(serramento);
+    const wxString path = dir.File(wxS("Verdi.km4"));
+    ASSERT_TRUE(saved.Save(path, reporter));
+
+    reporter.Clear();
+    const std::unique_ptr<CCommessa> loaded = CaricaCommessa(path, reporter);
+    ASSERT_NE(nullptr, loaded);
+    EXPECT_TRUE(reporter.messages.empty());
+    EXPECT_EQ(wxS("Verdi"), loaded->Cliente);
+    EXPECT_EQ(-1000, loaded->Estrusore);
+    ASSERT_EQ(1u, loaded->GetCount());
+    EXPECT_EQ(wxS("Bagno"), loaded->GetSerramento(0).Nome);
+}
+
+TEST(MainFrameFlowsTest, RecentFileThatIsGoneIsReportedAndLeavesTheList)
+{
+    CTempDir dir;
+    const wxString present = dir.File(wxS("present.km4"));
+    const wxString gone = dir.File(wxS("gone.km4"));
+    {
+        wxFile file(present, wxFile::write);
+    }
+    CRecentFiles files;
+    files.AddFile(gone);
+    files.AddFile(present);
+    CRecordingReporter reporter;
+
+    EXPECT_TRUE(FileRecenteEsiste(files, present, reporter));
+    EXPECT_TRUE(reporter.messages.empty());
+    EXPECT_EQ(2u, files.GetCount());
+
+    EXPECT_FALSE(FileRecenteEsiste(files, gone, reporter));
+    EXPECT_EQ(std::vector<wxString>{wxS("Questo file non esiste piu'")}, reporter.Errors());
+    ASSERT_EQ(1u, files.GetCount());
+    EXPECT_EQ(present, files.GetFile(0));
+}
