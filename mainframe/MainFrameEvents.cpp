@@ -2,7 +2,10 @@
 
 #include "mainframe/MainFrame.h"
 
+#include "app/AboutDialog.h"
+#include "app/AppInfo.h"
 #include "app/Kolmexa4App.h"
+#include "app/OpzioniDialog.h"
 #include "job/Commessa.h"
 #include "mainframe/IntValueChoice.h"
 #include "mainframe/MainFrameFlows.h"
@@ -118,7 +121,11 @@ void CMainFrame::OnExit(wxCommandEvent&)
 
 void CMainFrame::OnOpzioni(wxCommandEvent&)
 {
-    // The options dialog arrives with its own work.
+    CSettings& settings = GetApp().m_settings;
+    COpzioniDialog dialog(this, ID_OPZIONI_DIALOG, _("Opzioni"));
+    dialog.m_ragioneSociale->ChangeValue(settings.RagioneSociale);
+    if (dialog.ShowModal() == wxID_OK)
+        settings.RagioneSociale = dialog.m_ragioneSociale->GetValue();
 }
 
 void CMainFrame::OnAggiornamenti(wxCommandEvent&)
@@ -128,7 +135,9 @@ void CMainFrame::OnAggiornamenti(wxCommandEvent&)
 
 void CMainFrame::OnAbout(wxCommandEvent&)
 {
-    // The about box arrives with its own work.
+    CAboutDialog dialog(this, ID_ABOUT_DIALOG, _("Informazioni su Kolmexa4"));
+    dialog.SetVersion(GetProgramVersion());
+    dialog.ShowModal();
 }
 
 void CMainFrame::OnHeaderTextChanged(wxCommandEvent&)

@@ -5,10 +5,7 @@
 
 #include "app/WindowLayoutUi.h"
 
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/display.h>
-#include <wx/utils.h>
 
 using namespace mainframe_test;
 
@@ -170,8 +167,7 @@ TEST_F(MainFrameTest, ClosingRecordsTheLayoutUnlessImplausible)
 }
 
 // The controls keep their places as the window grows: header above the list, buttons to the
-// right of it, nothing overlapping. With KM4_SCREENSHOT set to a file name, the window with a
-// few entries is also saved there as a PNG for a look by eye.
+// right of it, nothing overlapping.
 TEST_F(MainFrameTest, ControlsStayInPlaceWithEntries)
 {
     Settings().EstrusoreID = -1000;
@@ -206,19 +202,6 @@ TEST_F(MainFrameTest, ControlsStayInPlaceWithEntries)
         EXPECT_EQ(List()->GetClientSize().GetWidth() - 72, List()->GetColumnWidth(0));
     }
 
-    wxString screenshot;
-    if (wxGetEnv(wxS("KM4_SCREENSHOT"), &screenshot) && !screenshot.empty())
-    {
-        frame->SetClientSize(640, 420);
-        frame->Raise();
-        PumpEvents();
-        wxYield();
-        const wxRect rect = frame->GetScreenRect();
-        wxBitmap bitmap(rect.GetSize());
-        wxMemoryDC memory(bitmap);
-        wxScreenDC screen;
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-        memory.SelectObject(wxNullBitmap);
-        EXPECT_TRUE(bitmap.SaveFile(screenshot, wxBITMAP_TYPE_PNG));
-    }
+    frame->SetClientSize(640, 420);
+    SaveScreenshot(frame, wxS("main"));
 }
