@@ -10,6 +10,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include <cerrno>
 #include <new>
 
 namespace {
@@ -51,7 +52,16 @@ bool ReadWholeFile(const wxString& path, std::string& bytes)
 bool CCommessa::Save(const wxString& path, IReporter& reporter)
 {
     wxString reason;
-    if (!ReplaceFileContents(path, JobFileText(*this), reason))
+    bool saved = false;
+    try
+    {
+        saved = ReplaceFileContents(path, JobFileText(*this), reason);
+    }
+    catch (const std::bad_alloc&)
+    {
+        reason = wxSysErrorMsgStr(ENOMEM);
+    }
+    if (!saved)
     {
         reporter.ShowError(_("Impossibile salvare la commessa: ") + path + wxS("\n") + reason);
         return false;
