@@ -83,9 +83,9 @@ void PumpEvents()
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
-            return RUN_ALL_TESTS();
+    // Listing the tests (CTest does it to discover them) needs no display.
+    if (::testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
 
     char home[] = "/tmp/km4-guitest-home-XXXXXX";
     if (mkdtemp(home))
