@@ -122,6 +122,9 @@ void CMainFrame::ShowCommessa()
     m_clienteText->ChangeValue(commessa->Cliente);
     m_descrizioneText->ChangeValue(commessa->Descrizione);
     m_profiloChoice->Clear();
+    // The choice must never show an extruder the order does not have: a new order without a
+    // stored extruder would otherwise keep showing the previous order's, and be refused.
+    m_estrusoreChoice->SetSelection(wxNOT_FOUND);
     if (commessa->Estrusore > 0 || commessa->Estrusore == EstrusoreNonSpecificato)
     {
         SelectIntValue(m_estrusoreChoice, commessa->Estrusore);

@@ -261,3 +261,19 @@ TEST_F(MainFrameTest, TypingInTheHeaderMarksTheOrderModified)
     Choose(Estrusori(), 0);
     EXPECT_TRUE(Commessa().Modificata);
 }
+
+// A new order without a stored extruder shows none, rather than the previous order's.
+TEST_F(MainFrameTest, NewOrderWithoutStoredExtruderShowsNone)
+{
+    Settings().EstrusoreID = -1;
+    Settings().ProfiloID = -1;
+    CreateFrame();
+    ASSERT_GT(Estrusori()->GetCount(), 1u);
+    Choose(Estrusori(), 1);
+    Commessa().Modificata = false;
+
+    Menu(wxID_NEW);
+    EXPECT_EQ(-1, Commessa().Estrusore);
+    EXPECT_EQ(wxNOT_FOUND, Estrusori()->GetSelection());
+    EXPECT_EQ(0u, Profili()->GetCount());
+}
