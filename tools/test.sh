@@ -10,6 +10,6 @@ build="${KM4_BUILD_DIR:-$root/build}"
 status=0
 ctest --test-dir "$build" -L core -j"$(nproc)" --output-on-failure --timeout 300 || status=1
 # GUI tests share one display and the input focus, so they run one at a time.
-xvfb-run -a -s "-screen 0 1280x1024x24" \
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   ctest --test-dir "$build" -L gui --output-on-failure --timeout 300 || status=1
 exit $status

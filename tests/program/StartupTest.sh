@@ -11,6 +11,9 @@ mkdir -p "$HOME"
 
 fail() { echo "FAIL: $*"; exit 1; }
 [ -n "${DISPLAY:-}" ] || fail "no display"
+# Xvfb resets when its last client leaves, and refuses connections meanwhile; one client
+# that stays connected keeps the server up between the programs started below.
+xprop -root -spy >/dev/null 2>&1 &
 
 # Waits for a visible window of process $1 titled exactly $2; prints its id.
 wait_window() {
