@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <wx/filename.h>
-#include <wx/init.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -125,18 +124,3 @@ void BM_JobFileLoad(benchmark::State& state)
 
 BENCHMARK(BM_JobFileSave)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_JobFileLoad)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-
-// The benchmark program has one main for all its files; this one stands in only when no other
-// file of bench/ brings its own (which must initialise wxBase as this one does).
-__attribute__((weak)) int main(int argc, char** argv)
-{
-    wxInitializer initializer;
-    if (!initializer.IsOk())
-        return 2;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

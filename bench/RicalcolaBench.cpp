@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <wx/init.h>
 #include <wx/wxsqlite3.h>
 // After wxSQLite3, whose own names the C API's macros would otherwise replace.
 #include <sqlite3.h>
@@ -190,16 +189,3 @@ void BM_SqlPreparedOnce(benchmark::State& state)
 BENCHMARK(BM_CalcolaArticoli)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SqlFloor)->ArgsProduct({{1, 0}, {1, 0}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SqlPreparedOnce)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    wxInitializer initializer;
-    if (!initializer.IsOk())
-        return 2;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

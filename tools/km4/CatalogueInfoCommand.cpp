@@ -4,8 +4,6 @@
 #include "app/NumberFormat.h"
 #include "catalogue/Catalogue.h"
 
-#include <wx/filename.h>
-#include <wx/intl.h>
 #include <wx/wxsqlite3.h>
 
 int RunCatalogueInfo(const std::vector<wxString>& args)
@@ -17,20 +15,10 @@ int RunCatalogueInfo(const std::vector<wxString>& args)
         return 2;
     }
     const wxString path = args.empty() ? DefaultCataloguePath() : args[0];
-    // Opening a missing file would create an empty catalogue; a report must not leave one.
-    if (!wxFileName::FileExists(path))
-    {
-        reporter.ShowError(_("Il file specificato e' inesistente") + wxS(": ") + path);
-        return 1;
-    }
-
     wxSQLite3Database db;
     wxString version;
-    if (!OpenCatalogue(db, path, version, reporter))
-    {
-        CloseCatalogue(db);
+    if (!OpenExistingCatalogue(db, path, version, reporter))
         return 1;
-    }
 
     int status = 0;
     PrintLine(wxS("Catalogue: ") + path);

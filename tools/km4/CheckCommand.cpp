@@ -28,15 +28,11 @@ int RunCheck(const std::vector<wxString>& args)
 
     CStderrReporter stderrReporter;
     CCommessa commessa;
-    if (!commessa.Load(options.jobPath, stderrReporter))
-        return 1;
-
     wxSQLite3Database db;
-    if (!OpenExistingCatalogue(db, options.cataloguePath, stderrReporter))
-    {
-        CloseCatalogue(db);
+    wxString version;
+    if (!commessa.Load(options.jobPath, stderrReporter) ||
+        !OpenExistingCatalogue(db, options.cataloguePath, version, stderrReporter))
         return 1;
-    }
 
     CCapturingReporter reporter(stderrReporter);
     const EntryContext context{db, reporter, options.languageId, options.isFrench, commessa.Estrusore,

@@ -3,10 +3,8 @@
 #include "tools/km4/Command.h"
 
 #include "app/Language.h"
-#include "catalogue/Catalogue.h"
 #include "entry/DatiSerramentoModel.h"
 
-#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/wxsqlite3.h>
 
@@ -42,18 +40,6 @@ bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, 
     options.languageId = choice.languageId;
     options.isFrench = choice.isFrench;
     return true;
-}
-
-bool OpenExistingCatalogue(wxSQLite3Database& db, const wxString& path, IReporter& reporter)
-{
-    // Opening a missing file would leave an empty catalogue behind.
-    if (!wxFileName::FileExists(path))
-    {
-        reporter.ShowError(_("Il file specificato e' inesistente") + wxS(": ") + path);
-        return false;
-    }
-    wxString version;
-    return OpenCatalogue(db, path, version, reporter);
 }
 
 void ApriSerramento(CDatiSerramentoModel& model, const CSerramento& entry)

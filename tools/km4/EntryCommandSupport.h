@@ -26,9 +26,6 @@ struct EntryCommandOptions
 // False on anything else; the caller prints its usage.
 bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, EntryCommandOptions& options);
 
-// Opens an existing catalogue; a missing file is reported, never created.
-bool OpenExistingCatalogue(wxSQLite3Database& db, const wxString& path, IReporter& reporter);
-
 // Puts the entry into the model as the dialog does when it opens, then lets the interlocks
 // run once, as at the dialog's first idle time.
 void ApriSerramento(CDatiSerramentoModel& model, const CSerramento& entry);

@@ -44,15 +44,11 @@ int RunRecompute(const std::vector<wxString>& args)
 
     CStderrReporter reporter;
     CCommessa commessa;
-    if (!commessa.Load(options.jobPath, reporter))
-        return 1;
-
     wxSQLite3Database db;
-    if (!OpenExistingCatalogue(db, options.cataloguePath, reporter))
-    {
-        CloseCatalogue(db);
+    wxString version;
+    if (!commessa.Load(options.jobPath, reporter) ||
+        !OpenExistingCatalogue(db, options.cataloguePath, version, reporter))
         return 1;
-    }
 
     const EntryContext context{db, reporter, options.languageId, options.isFrench, commessa.Estrusore,
                                commessa.Profilo};
