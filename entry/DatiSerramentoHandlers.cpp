@@ -5,6 +5,7 @@
 
 #include "app/NumberFormat.h"
 #include "app/Reporter.h"
+#include "entry/EntryLimits.h"
 
 #include <wx/intl.h>
 
@@ -191,9 +192,9 @@ void CDatiSerramentoModel::OnAltezzaKillFocus()
     if (!m_altezza.modified)
         return;
     TransferDataFromWindow();
-    // Above 1400 mm the kit is compulsory (and ticked by the interlock); below it, a tick
+    // Above the limit the kit is compulsory (and ticked by the interlock); below it, a tick
     // left from a taller sash is dropped.
-    if (m_serramento.AltezzaAnta <= 1400 && m_checkKit6.value)
+    if (m_serramento.AltezzaAnta <= kAltezzaKit6Obbligatorio && m_checkKit6.value)
         m_checkKit6.value = false;
     RiempiCerniere();
     Ricalcola();

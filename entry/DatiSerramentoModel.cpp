@@ -6,11 +6,6 @@
 
 #include <climits>
 
-const wxChar* const kImmagineSingolaL = wxS("graphics/SingolaL.xpm");
-const wxChar* const kImmagineSingolaR = wxS("graphics/SingolaR.xpm");
-const wxChar* const kImmagineDoppiaL = wxS("graphics/DoppiaL.xpm");
-const wxChar* const kImmagineDoppiaR = wxS("graphics/DoppiaR.xpm");
-
 namespace {
 
 // A stored 0 is shown as an empty field, so the field keeps whatever it holds.
@@ -45,8 +40,6 @@ CDatiSerramentoModel::CDatiSerramentoModel(const EntryContext& context) : m_cont
     m_checkAltezza300.shown = m_context.isFrench;
     m_checkKit6.label = _("Kit 6 punti di chiusura");
     m_checkKit8.label = _("Kit 8 punti di chiusura");
-    // The picture control is created with the single left-hand sash.
-    m_immagine = kImmagineSingolaL;
 }
 
 CTextModel& CDatiSerramentoModel::Text(TextField field)
@@ -62,6 +55,13 @@ CTextModel& CDatiSerramentoModel::Text(TextField field)
     case TextField::Rostri: return m_rostri;
     }
     return m_nome;
+}
+
+void CDatiSerramentoModel::Apri(const CSerramento& entry)
+{
+    m_serramento = entry;
+    TransferDataToWindow();
+    UpdateUI();
 }
 
 bool CDatiSerramentoModel::TransferDataToWindow()
@@ -185,11 +185,7 @@ void CDatiSerramentoModel::MostraMessaggio(const wxString& text)
 
 void CDatiSerramentoModel::AggiornaImmagine()
 {
-    const bool destra = m_serramento.Apertura == 1;
-    if (m_serramento.Tipologia == 0)
-        m_immagine = destra ? kImmagineSingolaR : kImmagineSingolaL;
-    else
-        m_immagine = destra ? kImmagineDoppiaR : kImmagineDoppiaL;
+    m_immagine = WindowPictureFor(m_serramento.Tipologia, m_serramento.Apertura);
 }
 
 void CDatiSerramentoModel::AggiornaEtichettaAltezza()

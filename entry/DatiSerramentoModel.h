@@ -7,6 +7,7 @@
 
 #include "entry/EntryContext.h"
 #include "entry/EntryControls.h"
+#include "graphics/WindowPicture.h"
 #include "job/Commessa.h"
 
 #include <wx/string.h>
@@ -33,12 +34,6 @@ enum class RecomputeResult
     Refused,
     Incomplete,
 };
-
-// Built-in picture keys (graphics/), chosen by sash type and opening side.
-extern const wxChar* const kImmagineSingolaL;
-extern const wxChar* const kImmagineSingolaR;
-extern const wxChar* const kImmagineDoppiaL;
-extern const wxChar* const kImmagineDoppiaR;
 
 // The key handler of the numeric fields swallows ",", "-" and "." and lets every other key
 // through (the numeric filter of the field does the rest).
@@ -82,13 +77,17 @@ public:
     CChoiceModel<ClientDataFerrogliere> m_ferrogliere;
     CChoiceModel<ClientDataPaletti> m_paletti;
 
-    wxString m_immagine;                // key of the picture shown
+    // The picture control is created with the single left-hand sash.
+    WindowPicture m_immagine = WindowPicture::SingolaL;
     std::vector<CSummaryRow> m_righe;   // the summary list
     bool m_inTrasferimento = false;     // text events must not recompute meanwhile
 
     CTextModel& Text(TextField field);
 
     // --- Moving data between the entry and the controls (DatiSerramentoModel.cpp) -------
+    // Opens the entry as the dialog does: its values and stored parts list shown, then the
+    // interlocks of the first idle time applied (which may force values and recompute).
+    void Apri(const CSerramento& entry);
     bool TransferDataToWindow();
     bool TransferDataFromWindow();
 
@@ -162,6 +161,10 @@ public:
 private:
     bool ValidateNumericFields();
     RecomputeResult StopWithMessage(const wxString& text);
+
+    // Sets a value the hardware system imposes and recomputes; false when it already had it.
+    template <class T>
+    bool Forza(T& value, T wanted);
 
     bool UpdateLarghezzaAffiancata();
     bool UpdateChiusuraEFerrogliere();

@@ -5,6 +5,7 @@
 #include "app/NumberFormat.h"
 #include "app/Reporter.h"
 #include "catalogue/PartsList.h"
+#include "entry/EntryLimits.h"
 #include "entry/HingeTypes.h"
 #include "entry/Thickness.h"
 
@@ -12,37 +13,81 @@
 
 namespace {
 
-wxString MessaggioLarghezza(int tipoCerniera)
+// The sizes the hardware system is made for. The sash width range depends on the hinge type
+// (the hinge table holds it); the side-sash width range applies only with "Paletto + nasello".
+enum class Misura { Larghezza, Altezza, Spessore };
+
+struct Intervallo
 {
-    return IsComplanare(tipoCerniera) ? _("La larghezza anta deve essere compresa tra 360 e 1500")
-                                      : _("La larghezza anta deve essere compresa tra 360 e 1700");
+    int value;
+    int min;
+    int max;
+    const char* message; // untranslated; shown with the two limits
+};
+
+Intervallo IntervalloDi(const CSerramento& s, Misura misura)
+{
+    switch (misura)
+    {
+    case Misura::Larghezza:
+        return {s.LarghezzaAnta, MinLarghezza(s.TipoCerniera), MaxLarghezza(s.TipoCerniera),
+                wxTRANSLATE("La larghezza anta deve essere compresa tra %d e %d")};
+    case Misura::Altezza:
+        return {s.AltezzaAnta, 700, 2700, wxTRANSLATE("L'altezza anta deve essere compresa tra %d e %d")};
+    case Misura::Spessore:
+        return {s.SpessoreVetro, 4, 50, wxTRANSLATE("Lo spessore del vetro deve essere compreso tra %d e %d")};
+    }
+    return {0, 0, 0, ""};
 }
 
-bool LarghezzaFuoriIntervallo(const CSerramento& s)
+// The message when the value lies outside [min, max], otherwise empty.
+wxString FuoriIntervallo(const Intervallo& i)
 {
-    return s.LarghezzaAnta < MinLarghezza(s.TipoCerniera) || s.LarghezzaAnta > MaxLarghezza(s.TipoCerniera);
+    if (i.value >= i.min && i.value <= i.max)
+        return wxString();
+    return wxString::Format(wxGetTranslation(wxString::FromUTF8(i.message)), i.min, i.max);
 }
 
-bool FuoriIntervallo(int value, int min, int max)
+wxString FuoriIntervallo(const CSerramento& s, Misura misura)
 {
-    return value < min || value > max;
+    return FuoriIntervallo(IntervalloDi(s, misura));
+}
+
+wxString LarghezzaPalettoNasello(const CSerramento& s)
+{
+    if (s.Tipologia != 1 || s.ChiusuraAntaAffiancata != 1)
+        return wxString();
+    Intervallo i = IntervalloDi(s, Misura::Larghezza);
+    i.min = kLarghezzaMinPalettoNasello;
+    i.max = kLarghezzaMaxPalettoNasello;
+    return FuoriIntervallo(i);
+}
+
+wxString FulcroObbligatorio(const CSerramento& s)
+{
+    if (s.LarghezzaAnta > kLarghezzaFulcroOrizzontale && s.Fulcro == 0)
+        return wxString::Format(
+            _("NON ESEGUIBILE: per larghezze superiori a %d mm e' obbligatorio il fulcro orizzontale"),
+            kLarghezzaFulcroOrizzontale);
+    return wxString();
 }
 
 // The range checks of the recompute: a size not entered yet (0) is not checked.
 wxString ControlloIntervalli(const CSerramento& s)
 {
-    if (s.LarghezzaAnta > 0 && LarghezzaFuoriIntervallo(s))
-        return MessaggioLarghezza(s.TipoCerniera);
-    if (s.Tipologia == 1 && s.ChiusuraAntaAffiancata == 1 && s.LarghezzaAnta > 0 &&
-        FuoriIntervallo(s.LarghezzaAnta, 430, 849))
-        return _("La larghezza anta deve essere compresa tra 430 e 849");
-    if (s.AltezzaAnta > 0 && FuoriIntervallo(s.AltezzaAnta, 700, 2700))
-        return _("L'altezza anta deve essere compresa tra 700 e 2700");
-    if (s.SpessoreVetro > 0 && FuoriIntervallo(s.SpessoreVetro, 4, 50))
-        return _("Lo spessore del vetro deve essere compreso tra 4 e 50");
-    if (s.LarghezzaAnta > 1400 && s.Fulcro == 0)
-        return _("NON ESEGUIBILE: per larghezze superiori a 1400 mm e' obbligatorio il fulcro orizzontale");
-    return wxString();
+    const auto entered = [](int value) { return value > 0; };
+    wxString errore;
+    if (entered(s.LarghezzaAnta))
+        errore = FuoriIntervallo(s, Misura::Larghezza);
+    if (errore.empty() && entered(s.LarghezzaAnta))
+        errore = LarghezzaPalettoNasello(s);
+    if (errore.empty() && entered(s.AltezzaAnta))
+        errore = FuoriIntervallo(s, Misura::Altezza);
+    if (errore.empty() && entered(s.SpessoreVetro))
+        errore = FuoriIntervallo(s, Misura::Spessore);
+    if (errore.empty())
+        errore = FulcroObbligatorio(s);
+    return errore;
 }
 
 // Input the recompute waits for before it says anything.
@@ -104,6 +149,48 @@ bool CDatiSerramentoModel::NessunaCernieraEseguibile() const
     return true;
 }
 
+namespace {
+
+// The first reason why "OK" cannot store the entry, or empty.
+wxString ErroreConferma(const CDatiSerramentoModel& m)
+{
+    const CSerramento& s = m.m_serramento;
+    if (s.Nome.empty())
+        return _("Nome del serramento mancante");
+    if (s.Quantita <= 0)
+        return _("Quantita' mancante");
+    for (const Misura misura : {Misura::Larghezza, Misura::Altezza, Misura::Spessore})
+        if (const wxString errore = FuoriIntervallo(s, misura); !errore.empty())
+            return errore;
+    if (s.Tipologia == 1 && s.LarghezzaAntaAffiancata < 1)
+        return _("Larghezza anta affiancata mancante");
+    if (const wxString errore = FulcroObbligatorio(s); !errore.empty())
+        return errore;
+    if (s.Kit8PuntiChiusura && s.LarghezzaAnta < kLarghezzaMinKit8)
+        return wxString::Format(
+            _("Non e' possibile selezionare il Kit 8 punti di chiusura per larghezze inferiori a %d"),
+            kLarghezzaMinKit8);
+    if (!m.m_cerniere.Selected())
+        return _("Non e' stata selezionata nessuna cerniera");
+    if (m.NessunaCernieraEseguibile())
+        return _("Non eseguibile");
+    if (m.CernieraNonEseguibile(m.m_cerniere.selection))
+        return _("Non eseguibile con la cerniera selezionata");
+    if (!m.m_finitureCerniera.Selected())
+        return _("Non e' stata selezionata nessuna finitura per la cerniera");
+    if (!m.m_codiciComando.Selected())
+        return _("Non e' stata selezionata nessuna cremonese o martellina");
+    if (s.CodiceComandoID != ComandoNessuno && !m.m_finitureComando.Selected())
+        return _("Non e' stata selezionata nessuna finitura per cremonese o martellina");
+    if (s.Tipologia == 1 && s.FerrogliereID < 0)
+        return _("Non e' stata selezionata nessuna ferrogliera");
+    if (s.Tipologia == 1 && s.PalettoID < 0)
+        return _("Non e' stato selezionato nessun paletto");
+    return wxString();
+}
+
+} // namespace
+
 bool CDatiSerramentoModel::ValidateNumericFields()
 {
     CTextModel* const fields[] = {&m_quantita, &m_larghezzaAffiancata, &m_larghezza,
@@ -128,42 +215,7 @@ bool CDatiSerramentoModel::Validate()
         return false;
     if (!ValidateNumericFields())
         return false;
-
-    const CSerramento& s = m_serramento;
-    wxString errore;
-    if (s.Nome.empty())
-        errore = _("Nome del serramento mancante");
-    else if (s.Quantita <= 0)
-        errore = _("Quantita' mancante");
-    else if (LarghezzaFuoriIntervallo(s))
-        errore = MessaggioLarghezza(s.TipoCerniera);
-    else if (FuoriIntervallo(s.AltezzaAnta, 700, 2700))
-        errore = _("L'altezza anta deve essere compresa tra 700 e 2700");
-    else if (FuoriIntervallo(s.SpessoreVetro, 4, 50))
-        errore = _("Lo spessore del vetro deve essere compreso tra 4 e 50");
-    else if (s.Tipologia == 1 && s.LarghezzaAntaAffiancata < 1)
-        errore = _("Larghezza anta affiancata mancante");
-    else if (s.LarghezzaAnta > 1400 && s.Fulcro == 0)
-        errore = _("NON ESEGUIBILE: per larghezze superiori a 1400 mm e' obbligatorio il fulcro orizzontale");
-    else if (s.Kit8PuntiChiusura && s.LarghezzaAnta < 510)
-        errore = _("Non e' possibile selezionare il Kit 8 punti di chiusura per larghezze inferiori a 510");
-    else if (!m_cerniere.Selected())
-        errore = _("Non e' stata selezionata nessuna cerniera");
-    else if (NessunaCernieraEseguibile())
-        errore = _("Non eseguibile");
-    else if (CernieraNonEseguibile(m_cerniere.selection))
-        errore = _("Non eseguibile con la cerniera selezionata");
-    else if (!m_finitureCerniera.Selected())
-        errore = _("Non e' stata selezionata nessuna finitura per la cerniera");
-    else if (!m_codiciComando.Selected())
-        errore = _("Non e' stata selezionata nessuna cremonese o martellina");
-    else if (s.CodiceComandoID != ComandoNessuno && !m_finitureComando.Selected())
-        errore = _("Non e' stata selezionata nessuna finitura per cremonese o martellina");
-    else if (s.Tipologia == 1 && s.FerrogliereID < 0)
-        errore = _("Non e' stata selezionata nessuna ferrogliera");
-    else if (s.Tipologia == 1 && s.PalettoID < 0)
-        errore = _("Non e' stato selezionato nessun paletto");
-
+    const wxString errore = ErroreConferma(*this);
     if (errore.empty())
         return true;
     m_context.reporter.ShowError(errore);

@@ -4,6 +4,8 @@
 
 #include "entry/DatiSerramentoModel.h"
 
+#include "entry/EntryLimits.h"
+
 bool CDatiSerramentoModel::UpdateUI()
 {
     // In the order of the controls in the dialog, as the toolkit visits them.
@@ -43,48 +45,36 @@ bool CDatiSerramentoModel::UpdatePaletto()
     return false;
 }
 
+template <class T>
+bool CDatiSerramentoModel::Forza(T& value, T wanted)
+{
+    if (value == wanted)
+        return false;
+    value = wanted;
+    Ricalcola();
+    return true;
+}
+
 bool CDatiSerramentoModel::UpdateKit6()
 {
     TransferDataFromWindow();
-    if (m_serramento.AltezzaAnta > 1400)
-    {
-        m_checkKit6.enabled = false;
-        if (!m_checkKit6.value)
-        {
-            m_checkKit6.value = true;
-            Ricalcola();
-            return true;
-        }
-        return false;
-    }
-    m_checkKit6.enabled = true;
-    return false;
+    const bool obbligatorio = m_serramento.AltezzaAnta > kAltezzaKit6Obbligatorio;
+    m_checkKit6.enabled = !obbligatorio;
+    return obbligatorio && Forza(m_checkKit6.value, true);
 }
 
 bool CDatiSerramentoModel::UpdateKit8()
 {
     TransferDataFromWindow();
-    if (m_serramento.LarghezzaAnta > 1400)
+    if (m_serramento.LarghezzaAnta > kLarghezzaKit8Obbligatorio)
     {
         m_checkKit8.enabled = false;
-        if (!m_checkKit8.value)
-        {
-            m_checkKit8.value = true;
-            Ricalcola();
-            return true;
-        }
-        return false;
+        return Forza(m_checkKit8.value, true);
     }
-    if (m_serramento.LarghezzaAnta < 510)
+    if (m_serramento.LarghezzaAnta < kLarghezzaMinKit8)
     {
         m_checkKit8.enabled = false;
-        if (m_checkKit8.value)
-        {
-            m_checkKit8.value = false;
-            Ricalcola();
-            return true;
-        }
-        return false;
+        return Forza(m_checkKit8.value, false);
     }
     m_checkKit8.enabled = true;
     return false;
@@ -93,20 +83,10 @@ bool CDatiSerramentoModel::UpdateKit8()
 bool CDatiSerramentoModel::UpdateConfezionamento()
 {
     const auto* cerniera = m_cerniere.Selected();
-    if (cerniera && cerniera->data.m_soloStandard)
-    {
-        m_confezionamento.enabled = false;
-        if (m_serramento.Confezionamento != 0)
-        {
-            m_confezionamento.SetSelection(0);
-            TransferDataFromWindow();
-            Ricalcola();
-            return true;
-        }
-        return false;
-    }
-    m_confezionamento.enabled = true;
-    return false;
+    const bool soloStandard = cerniera && cerniera->data.m_soloStandard;
+    m_confezionamento.enabled = !soloStandard;
+    // The recompute reads the packaging back from the radio box.
+    return soloStandard && Forza(m_confezionamento.selection, 0);
 }
 
 bool CDatiSerramentoModel::UpdateFulcro()
@@ -114,19 +94,8 @@ bool CDatiSerramentoModel::UpdateFulcro()
     TransferDataFromWindow();
     const bool soloOrizzontale =
         (m_serramento.Confezionamento == 1 && m_serramento.Manovra == 1) || m_serramento.AltCremMartInf350;
-    if (!soloOrizzontale)
-    {
-        m_fulcro.enabled = true;
-        return false;
-    }
-    m_fulcro.enabled = false;
-    if (m_serramento.Fulcro == 0)
-    {
-        m_fulcro.SetSelection(1);
-        Ricalcola();
-        return true;
-    }
-    return false;
+    m_fulcro.enabled = !soloOrizzontale;
+    return soloOrizzontale && Forza(m_fulcro.selection, 1);
 }
 
 bool CDatiSerramentoModel::UpdateAltezza350()

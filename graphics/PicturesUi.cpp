@@ -63,16 +63,6 @@ wxBitmap GetWindowPicture(WindowPicture which)
     return wxNullBitmap;
 }
 
-WindowPicture WindowPictureFor(int tipologia, int apertura)
-{
-    const bool right = apertura == 1;
-    if (tipologia == 0)
-    {
-        return right ? WindowPicture::SingolaR : WindowPicture::SingolaL;
-    }
-    return right ? WindowPicture::DoppiaR : WindowPicture::DoppiaL;
-}
-
 wxBitmap GetToolbarBitmap(const wxString& name)
 {
     for (const SEmbeddedImage& image : kToolbarImages)

@@ -225,7 +225,7 @@ TEST_F(EntryTest, ConfirmationRefusesWithTheFirstFailingCheck)
     {
         CSerramento s = CompleteEntry();
         c.change(s);
-        auto model = Open(s);
+        auto model = Transfer(s);
         reporter.Clear();
         const bool ok = model->Validate();
         EXPECT_EQ(ok, c.message == nullptr) << c.what;

@@ -155,7 +155,7 @@ protected:
         const int profilo = w.estrusoreProfile == EstrusoreNonSpecificato ? NessunaScelta : w.estrusoreProfile;
         const EntryContext context{m_db, reporter, languageId, french, estrusore, profilo};
         CDatiSerramentoModel m(context);
-        m.TransferDataToWindow();
+        m.Apri(CSerramento());
         m.EditText(TextField::Nome, wxString::FromUTF8(w.name));
         m.EditText(TextField::Quantita, wxS("2"));
         m.OnTipologiaSelected(w.tipologia);

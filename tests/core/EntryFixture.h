@@ -1,7 +1,7 @@
 #pragma once
 
 // A tiny catalogue for the window entry tests, and the entry model opened on it the way the
-// dialog opens: entry assigned, TransferDataToWindow.
+// dialog opens it.
 //
 // Finishes (by code order): 1 AR, 2 BI, 3 NE, 4 OT.
 // Hinge finish articles: 1717 AR BI, 1718 NE, 1722 BI, 1723 AR BI NE, 1724 NE, 1719 BI OT,
@@ -80,13 +80,23 @@ protected:
         return std::make_unique<CDatiSerramentoModel>(context);
     }
 
+    // The entry put into the controls, before the interlocks of the first idle time have
+    // run: what the transfer alone shows and what the confirmation checks alone refuse.
+    std::unique_ptr<CDatiSerramentoModel> Transfer(const CSerramento& entry, int estrusore = EstrusoreNonSpecificato,
+                                                   int profilo = NessunaScelta, bool french = false)
+    {
+        auto model = Model(estrusore, profilo, french);
+        model->m_serramento = entry;
+        model->TransferDataToWindow();
+        return model;
+    }
+
     // The dialog opened on the entry.
     std::unique_ptr<CDatiSerramentoModel> Open(const CSerramento& entry, int estrusore = EstrusoreNonSpecificato,
                                                int profilo = NessunaScelta, bool french = false)
     {
         auto model = Model(estrusore, profilo, french);
-        model->m_serramento = entry;
-        model->TransferDataToWindow();
+        model->Apri(entry);
         return model;
     }
 

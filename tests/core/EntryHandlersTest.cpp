@@ -15,7 +15,7 @@ TEST_F(EntryTest, NewEntryOpensEmpty)
     }
     EXPECT_TRUE(model->m_righe.empty());
     EXPECT_EQ(model->m_cerniere.GetCount(), 6);
-    EXPECT_EQ(model->m_immagine, kImmagineSingolaL);
+    EXPECT_EQ(model->m_immagine, WindowPicture::SingolaL);
     EXPECT_EQ(model->m_checkAltezza350.label, wxS("Altezza cremonese inferiore a 350 mm"));
     EXPECT_FALSE(model->m_checkAltezza300.shown);
     EXPECT_FALSE(model->m_inTrasferimento);
@@ -66,7 +66,7 @@ TEST_F(EntryTest, RestoredFieldsAndControls)
     EXPECT_TRUE(model->m_checkKit6.value);
     EXPECT_TRUE(model->m_checkAltezza350.value);
     EXPECT_FALSE(model->m_checkKit8.value);
-    EXPECT_EQ(model->m_immagine, kImmagineDoppiaR);
+    EXPECT_EQ(model->m_immagine, WindowPicture::DoppiaR);
 
     // Out-of-range codes from a file leave the radio boxes on their first item.
     CSerramento odd = CompleteEntry();
@@ -85,7 +85,7 @@ TEST_F(EntryTest, SwitchingToDoubleOffersTheSashWidthForTheSideSash)
     model->EditText(TextField::Larghezza, wxS("1000"));
     model->OnTipologiaSelected(1);
     EXPECT_EQ(model->m_larghezzaAffiancata.value, wxS("1000"));
-    EXPECT_EQ(model->m_immagine, kImmagineDoppiaL);
+    EXPECT_EQ(model->m_immagine, WindowPicture::DoppiaL);
     model->UpdateUI();
     EXPECT_TRUE(model->m_larghezzaAffiancata.enabled);
     EXPECT_TRUE(model->m_chiusuraAffiancata.enabled);
@@ -94,7 +94,7 @@ TEST_F(EntryTest, SwitchingToDoubleOffersTheSashWidthForTheSideSash)
 
     model->OnTipologiaSelected(0);
     EXPECT_EQ(model->m_larghezzaAffiancata.value, wxS("1000"));
-    EXPECT_EQ(model->m_immagine, kImmagineSingolaL);
+    EXPECT_EQ(model->m_immagine, WindowPicture::SingolaL);
     model->UpdateUI();
     EXPECT_FALSE(model->m_larghezzaAffiancata.enabled);
     EXPECT_FALSE(model->m_chiusuraAffiancata.enabled);
@@ -192,7 +192,7 @@ TEST_F(EntryTest, EightPointKitFollowsTheWidth)
         s.LarghezzaAnta = c.width;
         s.Fulcro = 1;
         s.Kit8PuntiChiusura = c.before;
-        auto model = Open(s);
+        auto model = Transfer(s);
         EXPECT_EQ(model->UpdateUI(), c.forced) << c.width;
         EXPECT_EQ(model->m_checkKit8.enabled, c.enabled) << c.width;
         EXPECT_EQ(model->m_checkKit8.value, c.after) << c.width;

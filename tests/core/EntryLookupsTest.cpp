@@ -304,7 +304,7 @@ TEST_F(EntryTest, RestoringSelectsStoredKeysAndIgnoresUnknownOnes)
     s = CompleteEntry();
     s.CodiceComandoID = 1118; // a right-hand handle on a left-hand window
     s.FinituraCernieraID = 99;
-    model = Open(s, 5, 10);
+    model = Transfer(s, 5, 10);
     EXPECT_EQ(model->m_cerniere.SelectedKey(0), 4);
     EXPECT_EQ(model->m_finitureCerniera.selection, -1);
     EXPECT_EQ(model->m_codiciComando.selection, -1);

@@ -41,7 +41,7 @@ int RunCheck(const std::vector<wxString>& args)
     for (size_t i = 0; i < commessa.GetCount(); ++i)
     {
         CDatiSerramentoModel model(context);
-        ApriSerramento(model, commessa.GetSerramento(i));
+        model.Apri(commessa.GetSerramento(i));
         // Only the confirmation's own refusal is the entry's verdict; database errors met
         // while opening it went to stderr.
         reporter.StartCapture();

@@ -3,7 +3,6 @@
 #include "tools/km4/Command.h"
 
 #include "app/Language.h"
-#include "entry/DatiSerramentoModel.h"
 
 #include <wx/intl.h>
 #include <wx/wxsqlite3.h>
@@ -40,13 +39,6 @@ bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, 
     options.languageId = choice.languageId;
     options.isFrench = choice.isFrench;
     return true;
-}
-
-void ApriSerramento(CDatiSerramentoModel& model, const CSerramento& entry)
-{
-    model.m_serramento = entry;
-    model.TransferDataToWindow();
-    model.UpdateUI();
 }
 
 void CCapturingReporter::ShowError(const wxString& text)

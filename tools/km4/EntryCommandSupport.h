@@ -1,7 +1,6 @@
 #pragma once
 
-// What the recompute and check commands share: their options, the catalogue, and opening
-// an entry the way the window entry dialog opens it.
+// What the recompute and check commands share: their options and the catalogue.
 
 #include "app/Reporter.h"
 
@@ -9,8 +8,6 @@
 
 #include <vector>
 
-class CDatiSerramentoModel;
-class CSerramento;
 class wxSQLite3Database;
 
 struct EntryCommandOptions
@@ -25,10 +22,6 @@ struct EntryCommandOptions
 // JOB [-o OUT] [--catalogue FILE] [--language it|fr|de|en|es|ru]; -o only when allowed.
 // False on anything else; the caller prints its usage.
 bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, EntryCommandOptions& options);
-
-// Puts the entry into the model as the dialog does when it opens, then lets the interlocks
-// run once, as at the dialog's first idle time.
-void ApriSerramento(CDatiSerramentoModel& model, const CSerramento& entry);
 
 // Passes everything on, except the errors met while capturing, which it keeps.
 class CCapturingReporter : public IReporter

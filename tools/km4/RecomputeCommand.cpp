@@ -56,7 +56,7 @@ int RunRecompute(const std::vector<wxString>& args)
     {
         CSerramento& entry = commessa.GetSerramento(i);
         CDatiSerramentoModel model(context);
-        ApriSerramento(model, entry);
+        model.Apri(entry);
         const RecomputeResult result = model.Ricalcola();
         entry = model.m_serramento;
         PrintLine(IntToString(static_cast<int>(i + 1)) + wxS("\t") + entry.Nome + wxS("\t") + Esito(model, result));
