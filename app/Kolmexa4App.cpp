@@ -65,6 +65,13 @@ void Kolmexa4App::NewCommessa()
     m_commessa = new CCommessa();
 }
 
+EntryContext Kolmexa4App::GetEntryContext()
+{
+    const int estrusore = m_commessa ? m_commessa->Estrusore : NessunaScelta;
+    const int profilo = m_commessa ? m_commessa->Profilo : NessunaScelta;
+    return EntryContext{m_db, m_reporter, m_settings.LanguageID, m_isFrench, estrusore, profilo};
+}
+
 void Kolmexa4App::EnterProgramFolder()
 {
     const wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
@@ -83,10 +90,7 @@ void Kolmexa4App::CreatePrinting()
 
 void Kolmexa4App::CreatePictures()
 {
-    m_bmpSingolaR = GetWindowPicture(WindowPicture::SingolaR);
-    m_bmpSingolaL = GetWindowPicture(WindowPicture::SingolaL);
-    m_bmpDoppiaR = GetWindowPicture(WindowPicture::DoppiaR);
-    m_bmpDoppiaL = GetWindowPicture(WindowPicture::DoppiaL);
+    m_pictures.Load();
 }
 
 void Kolmexa4App::InitLanguage()

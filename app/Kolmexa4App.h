@@ -2,10 +2,11 @@
 
 #include "app/MessageBoxes.h"
 #include "app/Settings.h"
+#include "entry/EntryContext.h"
+#include "graphics/PicturesUi.h"
 #include "job/Commessa.h"
 
 #include <wx/app.h>
-#include <wx/bitmap.h>
 #include <wx/intl.h>
 #include <wx/wxsqlite3.h>
 
@@ -26,19 +27,15 @@ public:
 
     wxString GetStartupFile() const { return m_startupFile; }
     wxString GetServiceText() const { return m_serviceText; }
-    wxBitmap GetBmpSingolaR() const { return m_bmpSingolaR; }
-    wxBitmap GetBmpSingolaL() const { return m_bmpSingolaL; }
-    wxBitmap GetBmpDoppiaR() const { return m_bmpDoppiaR; }
-    wxBitmap GetBmpDoppiaL() const { return m_bmpDoppiaL; }
     IReporter& GetReporter() { return m_reporter; }
+    // What a window entry of the current order works against: the catalogue, its language,
+    // the order's profile system and the message boxes.
+    EntryContext GetEntryContext();
 
     CCommessa* m_commessa = nullptr;
     wxSQLite3Database m_db;
     CSettings m_settings;
-    wxBitmap m_bmpSingolaR;
-    wxBitmap m_bmpSingolaL;
-    wxBitmap m_bmpDoppiaR;
-    wxBitmap m_bmpDoppiaL;
+    CWindowPictures m_pictures;
     CKVHtmlEasyPrinting* m_printing = nullptr;
     wxLocale m_locale;
     wxString m_startupFile;

@@ -63,6 +63,13 @@ wxBitmap GetWindowPicture(WindowPicture which)
     return wxNullBitmap;
 }
 
+void CWindowPictures::Load()
+{
+    for (const WindowPicture which :
+         {WindowPicture::SingolaR, WindowPicture::SingolaL, WindowPicture::DoppiaR, WindowPicture::DoppiaL})
+        m_bitmaps[static_cast<size_t>(which)] = GetWindowPicture(which);
+}
+
 wxBitmap GetToolbarBitmap(const wxString& name)
 {
     for (const SEmbeddedImage& image : kToolbarImages)

@@ -6,8 +6,21 @@
 
 #include "graphics/WindowPicture.h"
 
+#include <array>
+
 // The four window pictures of the window entry dialog, 166 by 157 pixels each.
 wxBitmap GetWindowPicture(WindowPicture which);
+
+// The four pictures, made once for the whole run; every window entry dialog borrows them.
+class CWindowPictures
+{
+public:
+    void Load();
+    const wxBitmap& Get(WindowPicture which) const { return m_bitmaps[static_cast<size_t>(which)]; }
+
+private:
+    std::array<wxBitmap, 4> m_bitmaps;
+};
 
 // The images are addressed by their historical file names, but no file is read: the data is
 // compiled in. An unknown name gives wxNullBitmap, or an empty bundle for the icon.

@@ -1,5 +1,6 @@
 #include "mainframe/EntryEditor.h"
 
+#include "app/Kolmexa4App.h"
 #include "entry/DatiSerramentoDialog.h"
 #include "job/Commessa.h"
 #include "mainframe/MainFrameIds.h"
@@ -12,7 +13,8 @@ class CDialogEntryEditor : public IEntryEditor
 public:
     bool Edit(wxWindow* parent, const wxString& title, CSerramento& entry) override
     {
-        CDatiSerramentoDialog dialog(parent, ID_DATI_SERRAMENTO_DIALOG, title);
+        Kolmexa4App& app = GetApp();
+        CDatiSerramentoDialog dialog(parent, ID_DATI_SERRAMENTO_DIALOG, title, app.GetEntryContext(), app.m_pictures);
         dialog.m_serramento = entry;
         if (dialog.ShowModal() != wxID_OK)
             return false;

@@ -1,25 +1,32 @@
-// The window entry editor the program uses by default: the modal window entry dialog, given
-// a copy of the entry and read back only on OK.
+// The main window's add and edit flows with the real window entry dialog: a window entered on
+// screen lands in the order with its parts list, and one that is cancelled changes nothing.
 
-#include "support/GuiTest.h"
-#include "support/WxStringPrint.h"
+#include "EntryDialogTest.h"
+#include "MainFrameTest.h"
 
-#include "entry/DatiSerramentoDialog.h"
-#include "job/Commessa.h"
-#include "mainframe/EntryEditor.h"
-#include "mainframe/MainFrameIds.h"
+#include "support/TempDir.h"
 
-#include <wx/frame.h>
-#include <wx/textctrl.h>
+#include <wx/ffile.h>
+
+#include <cstdlib>
+#include <functional>
+#include <sys/wait.h>
 
 namespace
 {
 
-// Plays the user: checks how the dialog was made, types a name and a quantity, and ends it.
-class CExpectEntryDialog : public wxExpectModalBase<CDatiSerramentoDialog, CExpectEntryDialog>
+using entry_dialog_test::CEntryDialogDriver;
+using mainframe_test::MainFrameTest;
+
+// Plays the user in the modal window entry dialog: `drive` works the controls; the dialog
+// ends as its buttons end it, with OK only when the dialog accepted.
+class CDriveEntryDialog : public wxExpectModalBase<CDatiSerramentoDialog, CDriveEntryDialog>
 {
 public:
-    CExpectEntryDialog(const wxString& title, int result) : m_title(title), m_result(result) {}
+    CDriveEntryDialog(const wxString& title, std::function<bool(CEntryDialogDriver&)> drive)
+        : m_title(title), m_drive(std::move(drive))
+    {
+    }
 
 protected:
     int OnInvoked(CDatiSerramentoDialog* dialog) const override
@@ -28,55 +35,95 @@ protected:
         EXPECT_EQ(m_title, dialog->GetTitle());
         EXPECT_TRUE(dialog->HasFlag(wxRESIZE_BORDER));
         EXPECT_TRUE(dialog->HasFlag(wxMAXIMIZE_BOX));
-        EXPECT_EQ(wxS("Vecchio"), dialog->m_serramento.Nome);
-
-        dialog->TransferDataToWindow();
-        auto* nome = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(ID_TEXT_NOME));
-        auto* quantita = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(ID_TEXT_QUANTITA));
-        EXPECT_NE(nullptr, nome);
-        EXPECT_NE(nullptr, quantita);
-        if (!nome || !quantita)
-            return wxID_CANCEL;
-        EXPECT_EQ(wxS("Vecchio"), nome->GetValue());
-        EXPECT_EQ(wxS("2"), quantita->GetValue());
-        nome->ChangeValue(wxS("Nuovo"));
-        quantita->ChangeValue(wxS("6"));
-        dialog->TransferDataFromWindow();
-        return m_result;
+        // What ShowModal does before its loop.
+        dialog->InitDialog();
+        dialog->Show();
+        CEntryDialogDriver driver;
+        driver.dialog = dialog;
+        driver.Idle();
+        const bool confirmed = m_drive(driver);
+        dialog->Hide();
+        return confirmed ? wxID_OK : wxID_CANCEL;
     }
     wxString GetDefaultDescription() const override { return wxS("window entry dialog ") + m_title; }
 
 private:
     wxString m_title;
-    int m_result;
+    std::function<bool(CEntryDialogDriver&)> m_drive;
+};
+
+int Km4Check(const wxString& job)
+{
+    const std::string command = "'" KM4_PROGRAM_DIR "/km4' check '" + job.utf8_string() + "' >/dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class MainFrameEntryDialogTest : public MainFrameTest
+{
+protected:
+    void CreateFrameWithDialog()
+    {
+        Settings().EstrusoreID = EstrusoreNonSpecificato;
+        CreateFrame();
+        frame->SetEntryEditor(CreateDialogEntryEditor());
+        editor = nullptr;
+    }
 };
 
 } // namespace
 
-TEST(MainFrameEntryEditorTest, DialogEditsACopyKeptOnlyOnOk)
+TEST_F(MainFrameEntryDialogTest, AWindowAddedOnScreenHasAPartsListKm4CheckAccepts)
 {
-    auto* parent = new wxFrame(nullptr, wxID_ANY, wxS("parent"));
-    const std::unique_ptr<IEntryEditor> editor = CreateDialogEntryEditor();
+    CreateFrameWithDialog();
+    wxTEST_DIALOG(Click(ID_BUTTON_AGGIUNGI), CDriveEntryDialog(wxS("Aggiungi serramento"), [](CEntryDialogDriver& d) {
+                      d.Enter(true);
+                      return d.PressOk();
+                  }));
+    ASSERT_EQ(1u, Commessa().GetCount());
+    const CSerramento stored = Commessa().GetSerramento(0);
+    EXPECT_EQ(wxS("Soggiorno"), stored.Nome);
+    EXPECT_EQ(1, stored.Tipologia);
+    EXPECT_FALSE(stored.Articoli.empty());
+    EXPECT_TRUE(Commessa().Modificata);
+    EXPECT_EQ(stored.TipoCerniera, Settings().TipoCerniera) << "the choices are remembered for the next window";
 
-    CSerramento entry;
-    entry.Nome = wxS("Vecchio");
-    entry.Quantita = 2;
-    entry.TipoCerniera = 3;
+    CTempDir dir;
+    const wxString job = dir.File(wxS("ordine.km4"));
+    Commessa().Cliente = wxS("Rossi");
+    ASSERT_TRUE(Commessa().Save(job, GetApp().GetReporter()));
+    EXPECT_EQ(0, Km4Check(job));
 
-    bool confirmed = true;
-    wxTEST_DIALOG(confirmed = editor->Edit(parent, wxS("Modifica serramento"), entry),
-                  CExpectEntryDialog(wxS("Modifica serramento"), wxID_CANCEL));
-    EXPECT_FALSE(confirmed);
-    EXPECT_EQ(wxS("Vecchio"), entry.Nome);
-    EXPECT_EQ(2, entry.Quantita);
+    // Editing it again and confirming without a change keeps the same list.
+    SelectRow(0);
+    wxTEST_DIALOG(Click(ID_BUTTON_MODIFICA),
+                  CDriveEntryDialog(wxS("Modifica serramento"), [](CEntryDialogDriver& d) { return d.PressOk(); }));
+    EXPECT_EQ(stored, Commessa().GetSerramento(0));
+}
 
-    wxTEST_DIALOG(confirmed = editor->Edit(parent, wxS("Aggiungi serramento"), entry),
-                  CExpectEntryDialog(wxS("Aggiungi serramento"), wxID_OK));
-    EXPECT_TRUE(confirmed);
-    EXPECT_EQ(wxS("Nuovo"), entry.Nome);
-    EXPECT_EQ(6, entry.Quantita);
-    EXPECT_EQ(3, entry.TipoCerniera);
+TEST_F(MainFrameEntryDialogTest, AnnullaLeavesTheOrderAsItWas)
+{
+    CreateFrameWithDialog();
+    wxTEST_DIALOG(Click(ID_BUTTON_AGGIUNGI), CDriveEntryDialog(wxS("Aggiungi serramento"), [](CEntryDialogDriver& d) {
+                      d.Enter(false);
+                      return d.PressOk();
+                  }));
+    ASSERT_EQ(1u, Commessa().GetCount());
+    const CSerramento before = Commessa().GetSerramento(0);
+    Commessa().Modificata = false;
 
-    parent->Destroy();
-    PumpEvents();
+    SelectRow(0);
+    wxTEST_DIALOG(Click(ID_BUTTON_MODIFICA), CDriveEntryDialog(wxS("Modifica serramento"), [](CEntryDialogDriver& d) {
+                      d.Type(ID_TEXT_NOME, wxS("Cambiato"), false);
+                      d.Type(ID_TEXT_LARGHEZZA, wxS("1200"));
+                      d.SelectRadio(ID_RADIO_APERTURA, 1);
+                      return false; // Annulla
+                  }));
+    EXPECT_EQ(before, Commessa().GetSerramento(0));
+    EXPECT_FALSE(Commessa().Modificata);
+
+    wxTEST_DIALOG(Click(ID_BUTTON_AGGIUNGI),
+                  CDriveEntryDialog(wxS("Aggiungi serramento"), [](CEntryDialogDriver&) { return false; }));
+    EXPECT_EQ(1u, Commessa().GetCount());
+    EXPECT_FALSE(Commessa().Modificata);
 }

@@ -5,6 +5,7 @@
 // file boxes it shows.
 
 #include "support/GuiTest.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "support/WxStringPrint.h"
 
@@ -17,8 +18,6 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -149,31 +148,6 @@ inline CSerramento Entry(const wxString& nome, int quantita)
     serramento.Nome = nome;
     serramento.Quantita = quantita;
     return serramento;
-}
-
-// With KM4_SCREENSHOT_DIR set, saves what `window` shows on screen there as name.png, for a
-// look by eye; otherwise does nothing.
-inline void SaveScreenshot(wxWindow* window, const wxString& name)
-{
-    wxString folder;
-    if (!wxGetEnv(wxS("KM4_SCREENSHOT_DIR"), &folder) || folder.empty())
-        return;
-    window->Raise();
-    // Without a window manager nothing repaints for us: let the windows draw themselves.
-    for (int i = 0; i < 20; ++i)
-    {
-        window->Refresh();
-        window->Update();
-        PumpEvents();
-        wxTheApp->Yield(true);
-    }
-    const wxRect rect = window->GetScreenRect();
-    wxBitmap bitmap(rect.GetSize());
-    wxMemoryDC memory(bitmap);
-    wxScreenDC screen;
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    memory.SelectObject(wxNullBitmap);
-    EXPECT_TRUE(bitmap.SaveFile(folder + wxS("/") + name + wxS(".png"), wxBITMAP_TYPE_PNG));
 }
 
 class MainFrameTest : public testing::Test
