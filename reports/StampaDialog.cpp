@@ -178,6 +178,8 @@ void CStampaDialog::EsportaTxt()
     const wxString path = ChiediFile(_("Crea file TXT"), _("file CSV (*.txt;*.csv)|*.txt;*.csv|Tutti i file (*.*)|*.*"));
     if (path.empty() || !ControllaFileDestinazione(path, GetApp().GetReporter()))
         return;
+    // Lets the overwrite question leave the screen before the work starts.
+    wxTheApp->Yield(true);
     wxBusyCursor busy;
     ScriviFileEsportazione(path, CsvOrdine(totali), GetApp().GetReporter());
 }
@@ -189,6 +191,7 @@ void CStampaDialog::EsportaPdf()
     const wxString path = ChiediFile(_("Crea file PDF"), _("file PDF (*.pdf)|*.pdf|Tutti i file (*.*)|*.*"));
     if (path.empty() || !ControllaFileDestinazione(path, GetApp().GetReporter()))
         return;
+    wxTheApp->Yield(true);
     wxBusyCursor busy;
     std::string bytes;
     if (!PdfOrdine(m_intestazione, totali, m_cartellaImmagini, bytes))

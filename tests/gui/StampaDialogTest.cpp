@@ -8,6 +8,7 @@
 #include "support/FileBytes.h"
 
 #include <wx/checkbox.h>
+#include <wx/generic/prntdlgg.h>
 #include <wx/print.h>
 #include <wx/radiobox.h>
 
@@ -72,6 +73,13 @@ CSerramento EntryWithLines(const wxString& nome, int quantita)
     s.Articoli.push_back(CArticolo(wxS("1768"), wxString(), wxString::FromUTF8("Ручка"), 1, wxS(""), 1));
     return s;
 }
+
+// The system print dialog, which the user closes with Cancel.
+class CExpectPrintDialogCancelled : public wxExpectModalBase<wxGenericPrintDialog, CExpectPrintDialogCancelled>
+{
+protected:
+    int OnInvoked(wxGenericPrintDialog*) const override { return wxID_CANCEL; }
+};
 
 int PageCount(const std::string& postScript)
 {
@@ -259,6 +267,23 @@ TEST_F(StampaDialogTest, PrintsToAPostScriptFileWithoutThePrintDialog)
     dialog.StampaOrdine();
     bytes = ReadFileBytes(ps.utf8_string());
     EXPECT_EQ(1, PageCount(bytes));
+    printing->SetParentWindow(nullptr);
+    printing->GetPrintData()->SetPrintMode(wxPRINT_MODE_PRINTER);
+}
+
+TEST_F(StampaDialogTest, PrintFailureShowsTheErrorBoxButACancelledPrintDialogDoesNot)
+{
+    CKVHtmlEasyPrinting* printing = GetApp().m_printing;
+    printing->GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
+    printing->GetPrintData()->SetFilename(dir.File(wxS("missing/report.ps")));
+
+    CStampaDialog dialog(nullptr);
+    dialog.m_destinazione->SetSelection(1);
+    wxTEST_DIALOG(dialog.StampaOfficina(), ExpectError(wxS("Si e' verificato un errore cercando di stampare")));
+
+    // Unticked, the system print dialog comes first; cancelling it is no error.
+    dialog.m_stampantePredefinita->SetValue(false);
+    wxTEST_DIALOG(dialog.StampaOfficina(), CExpectPrintDialogCancelled());
     printing->SetParentWindow(nullptr);
     printing->GetPrintData()->SetPrintMode(wxPRINT_MODE_PRINTER);
 }
