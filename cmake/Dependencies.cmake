@@ -22,3 +22,6 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(WXSQLITE3 REQUIRED IMPORTED_TARGET wxsqlite3-3.2)
 
 find_program(SQLITE3_PROGRAM sqlite3 REQUIRED)
+
+# The PDF export draws with cairo's PDF surface.
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)

@@ -10,6 +10,7 @@
 #include "mainframe/IntValueChoice.h"
 #include "mainframe/MainFrameFlows.h"
 #include "mainframe/MainFrameIds.h"
+#include "reports/StampaDialog.h"
 
 #include <wx/choice.h>
 #include <wx/filedlg.h>
@@ -105,7 +106,18 @@ void CMainFrame::OnSave(wxCommandEvent&)
 
 void CMainFrame::OnPrint(wxCommandEvent&)
 {
-    // The print dialog arrives with the reports.
+    if (!Commessa())
+        return;
+    // The reports print the header as it stands on screen, saved or not.
+    IntestazioneStampa intestazione;
+    intestazione.cliente = m_clienteText->GetValue();
+    intestazione.descrizione = m_descrizioneText->GetValue();
+    intestazione.estrusore = m_estrusoreChoice->GetStringSelection();
+    intestazione.profilo = m_profiloChoice->GetStringSelection();
+    intestazione.ragioneSociale = GetApp().m_settings.RagioneSociale;
+    CStampaDialog dialog(this);
+    dialog.SetIntestazione(intestazione);
+    dialog.ShowModal();
 }
 
 void CMainFrame::OnPrintUpdate(wxUpdateUIEvent& event)

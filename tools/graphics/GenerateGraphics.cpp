@@ -1,8 +1,11 @@
 // Draws the pictures that are compiled into Kolmexa4 and writes them as source files:
 // the window pictures and the program icon as XPM text, the toolbar images as PNG.
+// With a second folder it also draws the report pictures installed beside the program:
+// the large window pictures and the logo as PNG (generate.sh turns them into GIF for the
+// HTML reports; the PDF export reads the logo's PNG).
 // The output is committed; the program's build never runs this tool.
 //
-// Usage: GenerateGraphics <output folder>
+// Usage: GenerateGraphics <output folder> [<report pictures folder>]
 
 #include <cairo.h>
 
@@ -650,17 +653,107 @@ bool WritePng(Surface& s, const std::string& folder, const std::string& name)
     return cairo_surface_write_to_png(s.surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
+// ---------------------------------------------------------------------------------------
+// Report pictures: the window pictures at the reports' display size (200 by 188), drawn
+// from the same drawings, and the maker's logo (200 by 32 on screen, larger for the PDF).
+
+constexpr int kReportPictureWidth = 200;
+constexpr int kReportPictureHeight = 188;
+
+void DrawReportPicture(Surface& s, void (*draw)(Surface&, Side), Side side)
+{
+    FillBox(s.cr, Box{0, 0, s.Width(), s.Height()}, kWall);
+    cairo_scale(s.cr, static_cast<double>(kReportPictureWidth) / kPictureWidth,
+                static_cast<double>(kReportPictureHeight) / kPictureHeight);
+    draw(s, side);
+}
+
+// A small window sign and the name "TARVO", right-aligned as it sits on the report.
+void DrawLogo(Surface& s, double scale)
+{
+    cairo_t* cr = s.cr;
+    FillBox(cr, Box{0, 0, s.Width(), s.Height()}, kWall);
+    cairo_scale(cr, scale, scale);
+    const Rgb blue = Hex(0x1F4E8C);
+    const Rgb light = Hex(0xBBD4EE);
+
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 24);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, "TARVO", &ext);
+    const double textRight = 198;
+    const double textX = textRight - ext.x_advance;
+    SetColour(cr, blue);
+    cairo_move_to(cr, textX, 25);
+    cairo_show_text(cr, "TARVO");
+
+    // The sign: a frame with the turn triangle, left of the name.
+    const double signX = textX - 34;
+    SetColour(cr, light);
+    cairo_rectangle(cr, signX + 3, 4, 22, 24);
+    cairo_fill(cr);
+    SetColour(cr, blue);
+    cairo_set_line_width(cr, 2.5);
+    cairo_rectangle(cr, signX + 3, 4, 22, 24);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 1.5);
+    cairo_move_to(cr, signX + 6, 7);
+    cairo_line_to(cr, signX + 22, 16);
+    cairo_line_to(cr, signX + 6, 25);
+    cairo_stroke(cr);
+
+    // An underline from the left edge to the sign.
+    cairo_set_line_width(cr, 2.0);
+    cairo_move_to(cr, 2, 29);
+    cairo_line_to(cr, signX - 4, 29);
+    cairo_stroke(cr);
+}
+
+bool WriteReportPictures(const std::string& folder)
+{
+    bool ok = true;
+    struct Picture
+    {
+        const char* name;
+        void (*draw)(Surface&, Side);
+        Side side;
+    };
+    for (const Picture& p : {Picture{"SingolaLGrande", DrawSingle, Side::Left},
+                             Picture{"SingolaRGrande", DrawSingle, Side::Right},
+                             Picture{"DoppiaLGrande", DrawDouble, Side::Left},
+                             Picture{"DoppiaRGrande", DrawDouble, Side::Right}})
+    {
+        Surface s(kReportPictureWidth, kReportPictureHeight);
+        DrawReportPicture(s, p.draw, p.side);
+        ok &= WritePng(s, folder, p.name);
+    }
+    {
+        Surface s(200, 32);
+        DrawLogo(s, 1.0);
+        ok &= WritePng(s, folder, "LogoTarvoStampe");
+    }
+    {
+        // Printed 49 mm wide: four times the screen size keeps the edges sharp on paper.
+        Surface s(800, 128);
+        DrawLogo(s, 4.0);
+        ok &= WritePng(s, folder, "LogoTarvoStampe_pdf");
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
     {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <output folder> [<report pictures folder>]\n", argv[0]);
         return 2;
     }
     const std::string folder = argv[1];
     bool ok = true;
+    if (argc == 3)
+        ok &= WriteReportPictures(argv[2]);
 
     {
         Surface s(kPictureWidth, kPictureHeight);

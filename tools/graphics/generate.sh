@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# Redraws the pictures compiled into Kolmexa4 and writes them into graphics/.
-# Needs a C++ compiler and cairo (libcairo2-dev). Run it after changing the drawings and
-# commit its output together with the change.
+# Redraws the pictures compiled into Kolmexa4 and writes them into graphics/, and the report
+# pictures installed beside the program into install/images/.
+# Needs a C++ compiler, cairo (libcairo2-dev) and ImageMagick's convert (imagemagick). Run it
+# after changing the drawings and commit its output together with the change.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-"$here/../../graphics"}
+images=${2:-"$here/../../install/images"}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 c++ -std=c++20 -O1 -Wall -Wextra -o "$work/GenerateGraphics" "$here/GenerateGraphics.cpp" \
   $(pkg-config --cflags --libs cairo)
-"$work/GenerateGraphics" "$out"
+mkdir -p "$work/report"
+"$work/GenerateGraphics" "$out" "$work/report"
+
+# The HTML reports show GIF pictures; the PDF export places the large PNG of the logo.
+for name in SingolaLGrande SingolaRGrande DoppiaLGrande DoppiaRGrande LogoTarvoStampe; do
+  convert "$work/report/$name.png" -strip "$images/$name.gif"
+done
+cp "$work/report/LogoTarvoStampe_pdf.png" "$images/LogoTarvoStampe.png"

@@ -31,3 +31,4 @@ int RunShow(const std::vector<wxString>& args);
 int RunThickness(const std::vector<wxString>& args);
 int RunRecompute(const std::vector<wxString>& args);
 int RunCheck(const std::vector<wxString>& args);
+int RunExport(const std::vector<wxString>& args);

@@ -20,6 +20,7 @@ const Km4Command kCommands[] = {
     {"thickness", "km4 thickness HEIGHT WIDTH   largest glass of each hinge type for a sash", RunThickness},
     {"recompute", "km4 recompute JOB.km4 [-o OUT.km4] [--catalogue FILE] [--language CODE]   recompute every entry's parts list", RunRecompute},
     {"check", "km4 check JOB.km4 [--catalogue FILE] [--language CODE]   the confirmation checks of every entry", RunCheck},
+    {"export", "km4 export JOB.km4 --report order|workshop --format csv|html|pdf -o OUT [--company TEXT] [--catalogue FILE] [--language CODE]   the order or workshop report as a file", RunExport},
 };
 
 void PrintUsage(FILE* out)

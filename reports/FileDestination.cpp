@@ -1,0 +1,67 @@
+#include "reports/FileDestination.h"
+
+#include "app/Reporter.h"
+#include "job/SafeFile.h"
+
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+namespace {
+
+void ImpossibileCreare(IReporter& reporter)
+{
+    reporter.ShowError(_("Impossibile creare il file"));
+}
+
+// Creates the file exclusively and removes it again: proves the folder takes it and the
+// name is valid before any work is done.
+bool ProvaCreazione(const wxString& path)
+{
+    wxLogNull quiet;
+    wxFile file;
+    if (!file.Create(path, false, wxS_IRUSR | wxS_IWUSR | wxS_IRGRP | wxS_IWGRP | wxS_IROTH | wxS_IWOTH))
+        return false;
+    file.Close();
+    wxRemoveFile(path);
+    return true;
+}
+
+} // namespace
+
+bool ControllaFileDestinazione(const wxString& path, IReporter& reporter)
+{
+    if (wxFileName::FileExists(path))
+    {
+        if (!reporter.AskYesNo(_("Il file da creare esiste gia': sei sicuro di volerlo sostituire?")))
+            return false;
+        // The old file stays until the new one is complete; here only check that both the
+        // file and its folder let a new one take its place.
+        wxString folder = wxFileName(path).GetPath(wxPATH_GET_VOLUME);
+        if (folder.empty())
+            folder = wxS(".");
+        if (!wxIsWritable(path) || !wxIsWritable(folder))
+        {
+            ImpossibileCreare(reporter);
+            return false;
+        }
+        return true;
+    }
+    if (!ProvaCreazione(path))
+    {
+        ImpossibileCreare(reporter);
+        return false;
+    }
+    return true;
+}
+
+bool ScriviFileEsportazione(const wxString& path, const std::string& bytes, IReporter& reporter)
+{
+    wxString reason;
+    if (ReplaceFileContents(path, bytes, reason))
+        return true;
+    ImpossibileCreare(reporter);
+    return false;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// Where the file exports write: the overwrite question, a trial that the file can be made,
+// and the safe replacement of the old file.
+
+#include <wx/string.h>
+
+#include <string>
+
+class IReporter;
+
+// True when an export may be written at path. An existing file is kept (it is replaced only
+// by a complete new one) once the user agrees to replace it; a folder that cannot take the
+// file, or a target that is no file, is reported as "Impossibile creare il file".
+bool ControllaFileDestinazione(const wxString& path, IReporter& reporter);
+
+// Writes the bytes beside the target and renames them over it. On failure the old file is
+// left as it was, the user is told "Impossibile creare il file", and the result is false.
+bool ScriviFileEsportazione(const wxString& path, const std::string& bytes, IReporter& reporter);

@@ -1,0 +1,155 @@
+#include "reports/ReportHtml.h"
+
+#include "app/NumberFormat.h"
+#include "job/Commessa.h"
+#include "reports/KVReport.h"
+
+#include <wx/intl.h>
+
+namespace {
+
+const wxChar kInizioDocumento[] = wxS("<html><head><title>Report</title></head>\n<body>\n");
+const wxChar kFineDocumento[] = wxS("</body></html>\n");
+const wxChar kLogo[] = wxS("<img border='0' src='LogoTarvoStampe.gif' width='200' height='32'>");
+
+wxString NomeFigura(const CSerramento& e)
+{
+    const bool destra = e.Apertura == 1;
+    if (e.Tipologia == 0)
+        return destra ? wxS("SingolaRGrande.gif") : wxS("SingolaLGrande.gif");
+    return destra ? wxS("DoppiaRGrande.gif") : wxS("DoppiaLGrande.gif");
+}
+
+wxString TabellaArticoli(const CSerramento& e)
+{
+    CKVReport report;
+    report.AddColumn(ReportColumn(_("Codice"), 0, 10));
+    report.AddColumn(ReportColumn(_("Finitura"), 0, 8));
+    report.AddColumn(ReportColumn(_("Nr"), 2, 5));
+    report.AddColumn(ReportColumn(_("Descrizione"), 0, 72));
+    report.AddColumn(ReportColumn(_("Tot"), 2, 5));
+    for (const CArticolo& l : e.Articoli)
+    {
+        report.RowBegin();
+        report.RowAddColumn(EscapeHtml(l.Codice));
+        report.RowAddColumn(EscapeHtml(l.Finitura));
+        report.RowAddColumnOrEmpty(l.Quantita);
+        report.RowAddColumn(EscapeHtml(l.DescrCorta));
+        report.RowAddColumnOrEmpty(TotaleRiga(l, e));
+        report.RowEnd();
+    }
+    return report.GetTableHtmlCode();
+}
+
+} // namespace
+
+wxString EscapeHtml(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    {
+        const wxUniChar c = *it;
+        if (c == '&')
+            out += wxS("&amp;");
+        else if (c == '<')
+            out += wxS("&lt;");
+        else if (c == '>')
+            out += wxS("&gt;");
+        else if (c == '"')
+            out += wxS("&quot;");
+        else if (c == '\'')
+            out += wxS("&#39;");
+        else
+            out += c;
+    }
+    return out;
+}
+
+wxString AcapoHtml(const wxString& text)
+{
+    wxString out(text);
+    if (!out.empty())
+        out.Replace(wxS("\n"), wxS("<br>"));
+    return out;
+}
+
+wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerramento& e)
+{
+    wxString html;
+    html += wxS("<table border='0' width='100%'><tr>\n");
+    html += wxS("<td width='100%' colspan='2' align='right' valign='top'>");
+    html += kLogo;
+    html += wxS("</td></tr><tr>");
+    html += wxS("<td width='100%' colspan='2'></td></tr><tr>");
+    html += wxS("<td width='70%' valign='top'>");
+    html += EscapeHtml(intestazione.cliente) + wxS("<br><br>");
+    if (!intestazione.descrizione.empty())
+        html += AcapoHtml(EscapeHtml(intestazione.descrizione)) + wxS("<br><br>");
+    html += EscapeHtml(e.Nome) + wxS(" - ") + _("Quantita':") + wxS(" ") + IntToString(e.Quantita) + wxS("<br><br>");
+    html += EscapeHtml(intestazione.estrusore) + wxS(" - ") + EscapeHtml(intestazione.profilo) + wxS("<br><br>");
+    html += _("Larghezza:") + wxS(" ") + IntToString(e.LarghezzaAnta) + wxS(" - ") + _("Altezza:") + wxS(" ") +
+            IntToString(e.AltezzaAnta) + wxS(" - ") + _("Sp. vetro:") + wxS(" ") + IntToString(e.SpessoreVetro);
+    if (e.Tipologia == 1)
+        html += wxS("<br>") + _("Larghezza anta affiancata:") + IntToString(e.LarghezzaAntaAffiancata);
+    html += wxS("</td>");
+    html += wxS("<td valign='top'><img border='0' src='") + NomeFigura(e) + wxS("' width='200' height='188'></td>");
+    html += wxS("</tr></table><br><br><font size=-2>\n");
+    html += TabellaArticoli(e);
+    html += wxS("</font>\n");
+    return html;
+}
+
+wxString HtmlOfficina(const IntestazioneStampa& intestazione, const CCommessa& commessa)
+{
+    wxString html = kInizioDocumento;
+    bool primo = true;
+    for (const CSerramento& e : commessa.Serramenti)
+    {
+        if (!primo)
+            html += wxS("<div style='page-break-before:always'></div>");
+        primo = false;
+        html += HtmlSerramento(intestazione, e);
+    }
+    html += kFineDocumento;
+    return html;
+}
+
+wxString HtmlOrdine(const IntestazioneStampa& intestazione, const TotaliArticoli& totali)
+{
+    CKVReport report;
+    report.AddColumn(ReportColumn(_("Codice"), 0, 10));
+    report.AddColumn(ReportColumn(_("Finitura"), 0, 8));
+    report.AddColumn(ReportColumn(_("Pz"), 2, 5));
+    report.AddColumn(ReportColumn(_("Descrizione"), 0, 72));
+    report.AddColumn(ReportColumn(_("Conf"), 2, 5));
+    for (const auto& [key, t] : totali)
+    {
+        report.RowBegin();
+        report.RowAddColumn(EscapeHtml(t.Codice));
+        report.RowAddColumn(EscapeHtml(t.Finitura));
+        report.RowAddColumn(t.Totale);
+        report.RowAddColumn(EscapeHtml(t.DescrCorta));
+        report.RowAddColumn(t.NPezzi);
+        report.RowEnd();
+    }
+
+    wxString html = kInizioDocumento;
+    html += wxS("<table border='0' width='100%'><tr><td width='100%' align='right' valign='top'>");
+    html += kLogo;
+    html += wxS("</td></tr></table>");
+    html += AcapoHtml(EscapeHtml(intestazione.ragioneSociale)) + wxS("<br><br>");
+    html += _("STAMPA PER ORDINE (PEZZI TOTALI PER COMMESSA)") + wxS("<br><br>");
+    wxString cliente = EscapeHtml(intestazione.cliente);
+    if (!intestazione.descrizione.empty())
+    {
+        if (!cliente.empty())
+            cliente += wxS("<br>");
+        cliente += AcapoHtml(EscapeHtml(intestazione.descrizione));
+    }
+    if (!cliente.empty())
+        html += cliente + wxS("<br><br>");
+    html += wxS("<font size=-2>\n") + report.GetTableHtmlCode() + wxS("</font>\n");
+    html += kFineDocumento;
+    return html;
+}

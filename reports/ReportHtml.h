@@ -1,0 +1,33 @@
+#pragma once
+
+// The HTML documents of the workshop and order reports, for preview and printing.
+
+#include "reports/TotaliArticoli.h"
+
+#include <wx/string.h>
+
+class CCommessa;
+class CSerramento;
+
+// What the reports print besides the order's entries: the header texts as the main window
+// shows them, and the company name of the settings.
+struct IntestazioneStampa
+{
+    wxString cliente;
+    wxString descrizione;
+    wxString estrusore; // the extruder choice's text, empty without a selection
+    wxString profilo;   // the profile choice's text, empty without a selection
+    wxString ragioneSociale;
+};
+
+// The text with & < > and both quotes written as entities, so that it prints as typed.
+wxString EscapeHtml(const wxString& text);
+// Every line feed of the text as "<br>".
+wxString AcapoHtml(const wxString& text);
+
+// The page section of one window entry: logo, job and window data, picture, parts list.
+wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerramento& serramento);
+// The workshop report: one section per entry, each on a new page.
+wxString HtmlOfficina(const IntestazioneStampa& intestazione, const CCommessa& commessa);
+// The order report: company, title, customer and the article totals.
+wxString HtmlOrdine(const IntestazioneStampa& intestazione, const TotaliArticoli& totali);

@@ -1,0 +1,353 @@
+// The print dialog: its rules, the preview, printing to a PostScript file, the file exports,
+// and the main window's print command.
+
+#include "MainFrameTest.h"
+
+#include "reports/KVHtmlEasyPrinting.h"
+#include "reports/StampaDialog.h"
+#include "support/FileBytes.h"
+
+#include <wx/checkbox.h>
+#include <wx/generic/prntdlgg.h>
+#include <wx/print.h>
+#include <wx/radiobox.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace mainframe_test;
+
+namespace {
+
+const wxString kSostituire = wxS("Il file da creare esiste gia': sei sicuro di volerlo sostituire?");
+const wxString kImpossibile = wxS("Impossibile creare il file");
+const wxString kTxtWildcard = wxS("file CSV (*.txt;*.csv)|*.txt;*.csv|Tutti i file (*.*)|*.*");
+const wxString kPdfWildcard = wxS("file PDF (*.pdf)|*.pdf|Tutti i file (*.*)|*.*");
+
+// The save dialog of an export: its title and wildcard, no overwrite prompt of its own; it
+// ends with OK and `path`, or is cancelled when `path` is empty.
+class CExpectExportFile : public wxExpectModalBase<wxFileDialog, CExpectExportFile>
+{
+public:
+    CExpectExportFile(const wxString& title, const wxString& wildcard, const wxString& path)
+        : m_title(title), m_wildcard(wildcard), m_path(path)
+    {
+    }
+
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override
+    {
+        EXPECT_EQ(m_title, dialog->GetMessage());
+        EXPECT_EQ(m_wildcard, dialog->GetWildcard());
+        EXPECT_FALSE(dialog->HasFlag(wxFD_OVERWRITE_PROMPT));
+        if (m_path.empty())
+            return wxID_CANCEL;
+        dialog->SetPath(m_path);
+        // GTK takes the path only once it has read the folder, from the event loop.
+        for (int i = 0; i < 1000 && dialog->GetPath() != m_path; ++i)
+            wxTheApp->Yield(true);
+        EXPECT_EQ(m_path, dialog->GetPath());
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override { return wxS("file dialog \"") + m_title + wxS("\""); }
+
+private:
+    wxString m_title;
+    wxString m_wildcard;
+    wxString m_path;
+};
+
+CExpectExportFile ExpectTxt(const wxString& path)
+{
+    return CExpectExportFile(wxS("Crea file TXT"), kTxtWildcard, path);
+}
+CExpectExportFile ExpectPdf(const wxString& path)
+{
+    return CExpectExportFile(wxS("Crea file PDF"), kPdfWildcard, path);
+}
+
+CSerramento EntryWithLines(const wxString& nome, int quantita)
+{
+    CSerramento s = Entry(nome, quantita);
+    s.Articoli.push_back(CArticolo(wxS("4700.L"), wxString(), wxS("Cerniera"), 5, wxS("ARG"), 2));
+    s.Articoli.push_back(CArticolo(wxS("1768"), wxString(), wxString::FromUTF8("Ручка"), 1, wxS(""), 1));
+    return s;
+}
+
+// The system print dialog, which the user closes with Cancel.
+class CExpectPrintDialogCancelled : public wxExpectModalBase<wxGenericPrintDialog, CExpectPrintDialogCancelled>
+{
+protected:
+    int OnInvoked(wxGenericPrintDialog*) const override { return wxID_CANCEL; }
+};
+
+int PageCount(const std::string& postScript)
+{
+    int pages = 0;
+    for (size_t pos = postScript.find("\n%%Page: "); pos != std::string::npos; pos = postScript.find("\n%%Page: ", pos + 1))
+        ++pages;
+    return pages;
+}
+
+class StampaDialogTest : public MainFrameTest
+{
+protected:
+    StampaDialogTest()
+    {
+        // PostScript printing works without printers; GTK's own would wait for one.
+        wxPrintFactory::SetPrintFactory(new wxNativePrintFactory);
+        Commessa().Append(EntryWithLines(wxS("Cucina"), 2));
+        Commessa().Append(EntryWithLines(wxS("Sala"), 1));
+    }
+    ~StampaDialogTest() override
+    {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (dynamic_cast<wxPreviewFrame*>(w))
+                w->Destroy();
+        PumpEvents();
+    }
+
+    void SelectTipo(CStampaDialog& dialog, int item)
+    {
+        dialog.m_tipoStampa->SetSelection(item);
+        wxCommandEvent event(wxEVT_RADIOBOX, ID_RADIO_TIPO_STAMPA);
+        event.SetEventObject(dialog.m_tipoStampa);
+        event.SetInt(item);
+        dialog.m_tipoStampa->HandleWindowEvent(event);
+    }
+
+    void ClickStampa(CStampaDialog& dialog)
+    {
+        wxCommandEvent event(wxEVT_BUTTON, ID_BUTTON_STAMPA);
+        event.SetEventObject(dialog.FindWindow(ID_BUTTON_STAMPA));
+        dialog.FindWindow(ID_BUTTON_STAMPA)->HandleWindowEvent(event);
+    }
+
+    static bool CheckEnabled(CStampaDialog& dialog)
+    {
+        dialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        return dialog.m_stampantePredefinita->IsEnabled();
+    }
+
+    static std::vector<wxPreviewFrame*> PreviewFrames()
+    {
+        std::vector<wxPreviewFrame*> frames;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* preview = dynamic_cast<wxPreviewFrame*>(w); preview && !preview->IsBeingDeleted())
+                frames.push_back(preview);
+        return frames;
+    }
+
+    CTempDir dir;
+};
+
+// The dialog as the main window opens it, with the header as the user left it on screen.
+class CExpectStampa : public wxExpectModalBase<CStampaDialog, CExpectStampa>
+{
+public:
+    CExpectStampa(const wxString& cliente, const wxString& estrusore, const wxString& ragioneSociale)
+        : m_cliente(cliente), m_estrusore(estrusore), m_ragioneSociale(ragioneSociale)
+    {
+    }
+
+protected:
+    int OnInvoked(CStampaDialog* dialog) const override
+    {
+        EXPECT_EQ(ID_STAMPA_DIALOG, dialog->GetId());
+        EXPECT_EQ(wxS("Stampa"), dialog->GetTitle());
+        EXPECT_EQ(m_cliente, dialog->GetIntestazione().cliente);
+        EXPECT_EQ(m_estrusore, dialog->GetIntestazione().estrusore);
+        EXPECT_EQ(m_ragioneSociale, dialog->GetIntestazione().ragioneSociale);
+        return wxID_CANCEL;
+    }
+
+private:
+    wxString m_cliente;
+    wxString m_estrusore;
+    wxString m_ragioneSociale;
+};
+
+} // namespace
+
+TEST_F(StampaDialogTest, StartsWithTheWorkshopReportOnScreen)
+{
+    CStampaDialog dialog(nullptr);
+    EXPECT_EQ(ID_STAMPA_DIALOG, dialog.GetId());
+    EXPECT_EQ(wxS("dialog"), dialog.GetName());
+    EXPECT_EQ(wxS("Stampa"), dialog.GetTitle());
+    EXPECT_EQ(wxS("Tipo di stampa"), dialog.m_tipoStampa->GetLabel());
+    EXPECT_EQ(2u, dialog.m_tipoStampa->GetCount());
+    EXPECT_EQ(wxS("Stampa per ordine"), dialog.m_tipoStampa->GetString(1));
+    EXPECT_EQ(4u, dialog.m_destinazione->GetCount());
+    EXPECT_EQ(wxS("File PDF"), dialog.m_destinazione->GetString(3));
+    EXPECT_EQ(0, dialog.m_tipoStampa->GetSelection());
+    EXPECT_EQ(0, dialog.m_destinazione->GetSelection());
+    EXPECT_TRUE(dialog.m_stampantePredefinita->GetValue());
+    EXPECT_FALSE(dialog.m_destinazione->IsItemEnabled(2));
+    EXPECT_FALSE(dialog.m_destinazione->IsItemEnabled(3));
+    EXPECT_EQ(wxS("Chiudi"), dialog.FindWindow(wxID_CANCEL)->GetLabel());
+    EXPECT_EQ(wxS("Stampa"), dialog.FindWindow(ID_BUTTON_STAMPA)->GetLabel());
+
+    dialog.Show();
+    SaveScreenshot(&dialog, wxS("StampaDialog"));
+}
+
+TEST_F(StampaDialogTest, FileOutputsOnlyForTheOrderReport)
+{
+    CStampaDialog dialog(nullptr);
+    SelectTipo(dialog, 1);
+    EXPECT_TRUE(dialog.m_destinazione->IsItemEnabled(2));
+    EXPECT_TRUE(dialog.m_destinazione->IsItemEnabled(3));
+    dialog.m_destinazione->SetSelection(3);
+
+    // Back to the workshop report: "Video" again, the file items greyed.
+    SelectTipo(dialog, 0);
+    EXPECT_EQ(0, dialog.m_destinazione->GetSelection());
+    EXPECT_FALSE(dialog.m_destinazione->IsItemEnabled(2));
+    EXPECT_FALSE(dialog.m_destinazione->IsItemEnabled(3));
+
+    // And forth: enabled again, the selection left alone.
+    dialog.m_destinazione->SetSelection(1);
+    SelectTipo(dialog, 1);
+    EXPECT_TRUE(dialog.m_destinazione->IsItemEnabled(3));
+    EXPECT_EQ(1, dialog.m_destinazione->GetSelection());
+    SelectTipo(dialog, 0);
+    EXPECT_EQ(1, dialog.m_destinazione->GetSelection());
+}
+
+TEST_F(StampaDialogTest, DefaultPrinterBoxOnlyForThePrinterKeepingItsState)
+{
+    CStampaDialog dialog(nullptr);
+    EXPECT_FALSE(CheckEnabled(dialog));
+    dialog.m_destinazione->SetSelection(1);
+    EXPECT_TRUE(CheckEnabled(dialog));
+    dialog.m_stampantePredefinita->SetValue(false);
+    dialog.m_destinazione->SetSelection(0);
+    EXPECT_FALSE(CheckEnabled(dialog));
+    EXPECT_FALSE(dialog.m_stampantePredefinita->GetValue());
+}
+
+TEST_F(StampaDialogTest, PreviewOpensThePreviewFrameAndTheDialogStays)
+{
+    CStampaDialog dialog(nullptr);
+    dialog.SetCartellaImmagini(wxS(KM4_PROGRAM_DIR "/images"));
+    dialog.Show();
+    ClickStampa(dialog);
+    PumpEvents();
+    const std::vector<wxPreviewFrame*> frames = PreviewFrames();
+    ASSERT_EQ(1u, frames.size());
+    EXPECT_EQ(wxS("Kolmexa4 Preview"), frames[0]->GetTitle());
+    EXPECT_TRUE(dialog.IsShown());
+    SaveScreenshot(frames[0], wxS("StampaAnteprima"));
+    frames[0]->Close(true);
+    PumpEvents();
+}
+
+TEST_F(StampaDialogTest, PrintsToAPostScriptFileWithoutThePrintDialog)
+{
+    const wxString ps = dir.File(wxS("report.ps"));
+    CKVHtmlEasyPrinting* printing = GetApp().m_printing;
+    printing->GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
+    printing->GetPrintData()->SetFilename(ps);
+
+    CStampaDialog dialog(nullptr);
+    dialog.m_destinazione->SetSelection(1);
+    dialog.StampaOfficina();
+    std::string bytes = ReadFileBytes(ps.utf8_string());
+    EXPECT_EQ(0u, bytes.find("%!PS-Adobe"));
+    // One page per window entry.
+    EXPECT_EQ(2, PageCount(bytes));
+    // The margins are the reports' own.
+    EXPECT_EQ(wxPoint(15, 25), printing->GetPageSetupData()->GetMarginTopLeft());
+    EXPECT_EQ(wxPoint(15, 25), printing->GetPageSetupData()->GetMarginBottomRight());
+    EXPECT_EQ(&dialog, printing->GetParentWindow());
+
+    wxRemoveFile(ps);
+    SelectTipo(dialog, 1);
+    dialog.StampaOrdine();
+    bytes = ReadFileBytes(ps.utf8_string());
+    EXPECT_EQ(1, PageCount(bytes));
+    printing->SetParentWindow(nullptr);
+    printing->GetPrintData()->SetPrintMode(wxPRINT_MODE_PRINTER);
+}
+
+TEST_F(StampaDialogTest, PrintFailureShowsTheErrorBoxButACancelledPrintDialogDoesNot)
+{
+    CKVHtmlEasyPrinting* printing = GetApp().m_printing;
+    printing->GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
+    printing->GetPrintData()->SetFilename(dir.File(wxS("missing/report.ps")));
+
+    CStampaDialog dialog(nullptr);
+    dialog.m_destinazione->SetSelection(1);
+    wxTEST_DIALOG(dialog.StampaOfficina(), ExpectError(wxS("Si e' verificato un errore cercando di stampare")));
+
+    // Unticked, the system print dialog comes first; cancelling it is no error.
+    dialog.m_stampantePredefinita->SetValue(false);
+    wxTEST_DIALOG(dialog.StampaOfficina(), CExpectPrintDialogCancelled());
+    printing->SetParentWindow(nullptr);
+    printing->GetPrintData()->SetPrintMode(wxPRINT_MODE_PRINTER);
+}
+
+TEST_F(StampaDialogTest, TextExportAsksBeforeReplacingAFile)
+{
+    const wxString path = dir.File(wxS("ordine.csv"));
+    const std::string csv = "Codice,Pz,Descrizione,Conf\n\"1768\",3,\"\xD0\xA0\xD1\x83\xD1\x87\xD0\xBA\xD0\xB0\",1\n"
+                            "\"4700.L ARG\",6,\"Cerniera\",5\n";
+    CStampaDialog dialog(nullptr);
+    SelectTipo(dialog, 1);
+    dialog.m_destinazione->SetSelection(2);
+
+    wxTEST_DIALOG(dialog.EsportaTxt(), ExpectTxt(path));
+    EXPECT_EQ(csv, ReadFileBytes(path.utf8_string()));
+
+    WriteFileBytes(path.utf8_string(), "old");
+    wxTEST_DIALOG(dialog.EsportaTxt(), ExpectTxt(path), ExpectQuestion(kSostituire, false));
+    EXPECT_EQ("old", ReadFileBytes(path.utf8_string()));
+    wxTEST_DIALOG(dialog.EsportaTxt(), ExpectTxt(path), ExpectQuestion(kSostituire, true));
+    EXPECT_EQ(csv, ReadFileBytes(path.utf8_string()));
+
+    // A cancelled file dialog writes nothing.
+    wxTEST_DIALOG(dialog.EsportaTxt(), ExpectTxt(wxString()));
+    EXPECT_EQ(csv, ReadFileBytes(path.utf8_string()));
+}
+
+TEST_F(StampaDialogTest, PdfExportAsksBeforeReplacingAndKeepsTheOldFileWhenTheWriteFails)
+{
+    const wxString path = dir.File(wxS("ordine.pdf"));
+    CStampaDialog dialog(nullptr);
+    dialog.SetCartellaImmagini(wxS(KM4_PROGRAM_DIR "/images"));
+    dialog.SetIntestazione(IntestazioneStampa{wxS("Rossi"), wxS(""), wxS(""), wxS(""), wxS("Ditta")});
+    SelectTipo(dialog, 1);
+    dialog.m_destinazione->SetSelection(3);
+
+    wxTEST_DIALOG(dialog.EsportaPdf(), ExpectPdf(path));
+    EXPECT_EQ(0, std::system(("qpdf --check '" + path.utf8_string() + "' >/dev/null").c_str()));
+
+    WriteFileBytes(path.utf8_string(), "old");
+    wxTEST_DIALOG(dialog.EsportaPdf(), ExpectPdf(path), ExpectQuestion(kSostituire, false));
+    EXPECT_EQ("old", ReadFileBytes(path.utf8_string()));
+
+    // A file size limit fails the write as a full disk would.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    wxTEST_DIALOG(dialog.EsportaPdf(), ExpectPdf(path), ExpectQuestion(kSostituire, true), ExpectError(kImpossibile));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ("old", ReadFileBytes(path.utf8_string()));
+}
+
+TEST_F(StampaDialogTest, PrintCommandOpensTheDialogWithTheHeaderOnScreen)
+{
+    Settings().RagioneSociale = wxS("Ditta");
+    CreateFrame();
+    Commessa().Append(EntryWithLines(wxS("Cucina"), 2));
+    frame->RefreshSerramentiList();
+    Type(Cliente(), wxS("Rossi non salvato"));
+    Choose(Estrusori(), 0);
+    EXPECT_TRUE(PrintEnabled());
+    wxTEST_DIALOG(Menu(wxID_PRINT), CExpectStampa(wxS("Rossi non salvato"), Estrusori()->GetString(0), wxS("Ditta")));
+}
