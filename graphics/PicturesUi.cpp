@@ -88,6 +88,10 @@ wxBitmap GetDialogPictureResource(const wxString& name)
     {
         return GetWindowPicture(WindowPicture::SingolaL);
     }
+    if (name == wxS("graphics/logo-tarvo-trasparente.png"))
+    {
+        return DecodeImage(AboutLogo_png, sizeof AboutLogo_png);
+    }
     return wxNullBitmap;
 }
 

@@ -77,4 +77,12 @@ TEST_F(MainFrameTest, AboutShowsTheVersion)
     EXPECT_TRUE(CAboutDialog::GetBitmapResource(wxS("graphics/Kolmexa4_icon48.xpm")).IsOk());
     EXPECT_EQ(wxSize(48, 48), CAboutDialog::GetBitmapResource(wxS("graphics/Kolmexa4_icon48.xpm")).GetSize());
     EXPECT_FALSE(CAboutDialog::GetBitmapResource(wxS("graphics/other.png")).IsOk());
+    // The logo band shows the program's logo, drawn on a transparent ground.
+    const wxBitmap logo = CAboutDialog::GetBitmapResource(wxS("graphics/logo-tarvo-trasparente.png"));
+    ASSERT_TRUE(logo.IsOk());
+    EXPECT_EQ(wxSize(322, 65), logo.GetSize());
+    const wxImage image = logo.ConvertToImage();
+    ASSERT_TRUE(image.HasAlpha());
+    EXPECT_EQ(0, image.GetAlpha(0, 0));
+    EXPECT_EQ(255, image.GetAlpha(10, 30)) << "the sign's frame";
 }

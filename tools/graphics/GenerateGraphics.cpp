@@ -709,6 +709,49 @@ void DrawLogo(Surface& s, double scale)
     cairo_stroke(cr);
 }
 
+// The program's own logo for the About box, 322 by 65 on a transparent ground: the window
+// sign of the icon and the name.
+void DrawAboutLogo(Surface& s)
+{
+    cairo_t* cr = s.cr;
+    const Rgb blue = Hex(0x1F4E8C);
+    const Rgb light = Hex(0xBBD4EE);
+    const Rgb grey = Hex(0x5A6470);
+
+    // The sign: a sash with the tilt and the turn triangles.
+    SetColour(cr, light);
+    cairo_rectangle(cr, 10, 8, 40, 49);
+    cairo_fill(cr);
+    SetColour(cr, blue);
+    cairo_set_line_width(cr, 4.0);
+    cairo_rectangle(cr, 10, 8, 40, 49);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 2.0);
+    cairo_move_to(cr, 15, 13);
+    cairo_line_to(cr, 45, 32.5);
+    cairo_line_to(cr, 15, 52);
+    cairo_stroke(cr);
+    const double dashes[] = {3.0, 2.5};
+    cairo_set_dash(cr, dashes, 2, 0);
+    cairo_move_to(cr, 15, 52);
+    cairo_line_to(cr, 30, 13);
+    cairo_line_to(cr, 45, 52);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 34);
+    SetColour(cr, blue);
+    cairo_move_to(cr, 64, 45);
+    cairo_show_text(cr, "Kolmexa4");
+    // No words but the name: the logo is the same in every language.
+    SetColour(cr, grey);
+    cairo_set_line_width(cr, 2.0);
+    cairo_move_to(cr, 66, 55);
+    cairo_line_to(cr, 312, 55);
+    cairo_stroke(cr);
+}
+
 bool WriteReportPictures(const std::string& folder)
 {
     bool ok = true;
@@ -792,6 +835,11 @@ int main(int argc, char** argv)
         Surface s(16, 16);
         tool.draw(s);
         ok &= WritePng(s, folder, tool.name);
+    }
+    {
+        Surface s(322, 65);
+        DrawAboutLogo(s);
+        ok &= WritePng(s, folder, "AboutLogo");
     }
 
     if (!ok)

@@ -1,0 +1,179 @@
+// The window entry dialog on screen (run under Xvfb): from a new width typed and the field
+// left to the summary list redrawn, and opening the dialog for edit; beside them the entry
+// model alone doing the same work, without the controls.
+
+#include "app/Kolmexa4App.h"
+#include "app/AppInfo.h"
+#include "catalogue/Catalogue.h"
+#include "entry/DatiSerramentoDialog.h"
+#include "mainframe/MainFrameIds.h"
+#include "support/BenchWindows.h"
+
+#include <benchmark/benchmark.h>
+
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/listctrl.h>
+#include <wx/log.h>
+#include <wx/textctrl.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+
+class CBenchApp : public Kolmexa4App
+{
+public:
+    bool OnInit() override
+    {
+        SetAppName(GetAppTitle());
+        // The user's own settings are neither read nor written.
+        wxConfigBase::Set(new wxFileConfig(GetAppTitle(), wxString(), wxFileName::CreateTempFileName(wxS("km4bench"))));
+        RegisterImageHandlers();
+        CreatePictures();
+        if (!::OpenCatalogue(m_db, KM4_DEMO_CATALOGUE, m_serviceText, m_reporter))
+            return false;
+        NewCommessa();
+        m_commessa->Estrusore = EstrusoreNonSpecificato;
+        return true;
+    }
+    int OnExit() override
+    {
+        ReleaseAll();
+        delete wxConfigBase::Set(nullptr);
+        return 0;
+    }
+};
+
+// The double window of the recompute benchmark, with its list computed by the dialog.
+CSerramento StoredWindow()
+{
+    CDatiSerramentoModel model(GetApp().GetEntryContext());
+    model.Apri(DoubleWindow(0));
+    // Ids the catalogue does not offer for this window fall back to its first choice.
+    if (!model.m_cerniere.Selected())
+        model.OnCernieraSelected(0);
+    if (!model.m_finitureCerniera.Selected())
+        model.OnFinituraCernieraSelected(0);
+    if (!model.m_codiciComando.Selected())
+        model.OnCodiceComandoSelected(0);
+    if (!model.m_finitureComando.Selected())
+        model.OnFinituraComandoSelected(0);
+    if (!model.m_ferrogliere.Selected())
+        model.OnFerrogliereSelected(0);
+    if (!model.m_paletti.Selected())
+        model.OnPalettoSelected(0);
+    while (model.UpdateUI())
+    {
+    }
+    model.Ricalcola();
+    if (model.m_serramento.Articoli.empty())
+        std::fprintf(stderr, "the benchmark window has no parts list\n");
+    return model.m_serramento;
+}
+
+void Drain()
+{
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+}
+
+void BM_DialogWidthToSummaryList(benchmark::State& state)
+{
+    auto* dialog = new CDatiSerramentoDialog(nullptr, ID_DATI_SERRAMENTO_DIALOG, wxS("bench"),
+                                             GetApp().GetEntryContext(), GetApp().m_pictures);
+    dialog->m_serramento = StoredWindow();
+    dialog->InitDialog();
+    dialog->Show();
+    Drain();
+    auto* width = static_cast<wxTextCtrl*>(dialog->FindWindow(ID_TEXT_LARGHEZZA));
+    auto* list = static_cast<wxListCtrl*>(dialog->FindWindow(ID_LISTCTRL_ARTICOLI));
+    int i = 0;
+    for (auto _ : state)
+    {
+        // 800 and 1100 lie in different bands: every change brings other rows.
+        width->SetValue(++i % 2 ? wxS("1100") : wxS("800"));
+        wxFocusEvent leave(wxEVT_KILL_FOCUS, ID_TEXT_LARGHEZZA);
+        leave.SetEventObject(width);
+        width->HandleWindowEvent(leave);
+        dialog->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        list->Refresh();
+        list->Update();
+    }
+    state.counters["rows"] = list->GetItemCount();
+    dialog->Destroy();
+    Drain();
+}
+BENCHMARK(BM_DialogWidthToSummaryList)->Unit(benchmark::kMillisecond);
+
+void BM_ModelWidthToSummaryRows(benchmark::State& state)
+{
+    CDatiSerramentoModel model(GetApp().GetEntryContext());
+    model.Apri(StoredWindow());
+    int i = 0;
+    for (auto _ : state)
+    {
+        model.EditText(TextField::Larghezza, ++i % 2 ? wxS("1100") : wxS("800"));
+        model.OnLarghezzaKillFocus();
+        model.UpdateUI();
+    }
+    state.counters["rows"] = static_cast<double>(model.m_righe.size());
+}
+BENCHMARK(BM_ModelWidthToSummaryRows)->Unit(benchmark::kMillisecond);
+
+void BM_DialogOpenForEdit(benchmark::State& state)
+{
+    const CSerramento stored = StoredWindow();
+    for (auto _ : state)
+    {
+        auto* dialog = new CDatiSerramentoDialog(nullptr, ID_DATI_SERRAMENTO_DIALOG, wxS("bench"),
+                                                 GetApp().GetEntryContext(), GetApp().m_pictures);
+        dialog->m_serramento = stored;
+        dialog->InitDialog();
+        dialog->Show();
+        dialog->Update();
+        state.PauseTiming();
+        dialog->Destroy();
+        Drain();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DialogOpenForEdit)->Unit(benchmark::kMillisecond);
+
+void BM_ModelOpenForEdit(benchmark::State& state)
+{
+    const CSerramento stored = StoredWindow();
+    for (auto _ : state)
+    {
+        CDatiSerramentoModel model(GetApp().GetEntryContext());
+        model.Apri(stored);
+        benchmark::DoNotOptimize(model.m_righe.data());
+    }
+}
+BENCHMARK(BM_ModelOpenForEdit)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(CBenchApp);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (!wxEntryStart(argc, argv))
+    {
+        std::fprintf(stderr, "km4gui_bench needs a display (run it under xvfb-run)\n");
+        return 2;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    if (!wxTheApp->CallOnInit())
+        return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}
