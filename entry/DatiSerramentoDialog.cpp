@@ -96,6 +96,23 @@ wxCheckBox* CDatiSerramentoDialog::AddCheck(wxSizer* row, int id, const wxString
     return check;
 }
 
+void CDatiSerramentoDialog::AddPesoVetro(wxSizer* row)
+{
+    // Two short lines stacked beside the thickness keep the row about as wide as before.
+    auto* lines = new wxBoxSizer(wxVERTICAL);
+    row->Add(lines, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, kBorder);
+    m_pesoVetroText = new wxStaticText(this, wxID_STATIC, m_model.TestoPesoVetro());
+    m_portataText = new wxStaticText(this, wxID_STATIC, m_model.TestoPortataCerniera());
+    // Wide enough for the longest texts, so that typing never moves the row.
+    wxSize widest = m_pesoVetroText->GetTextExtent(wxString::Format(_("Peso vetro: %s kg"), wxS("9999")));
+    widest.IncTo(m_portataText->GetTextExtent(wxString::Format(_("Portata cerniera: %s kg"), wxS("170"))));
+    for (wxStaticText* text : {m_pesoVetroText, m_portataText})
+    {
+        text->SetMinSize(wxSize(widest.x, -1));
+        lines->Add(text, 0, wxALIGN_LEFT);
+    }
+}
+
 void CDatiSerramentoDialog::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -122,6 +139,7 @@ void CDatiSerramentoDialog::CreateControls()
     m_larghezzaText = AddText(row, ID_TEXT_LARGHEZZA, _("Larghezza anta (mm)"), 50, true);
     m_altezzaText = AddText(row, ID_TEXT_ALTEZZA, _("Altezza anta (mm)"), 50, true);
     m_spessoreText = AddText(row, ID_TEXT_SPESSORE, _("Spessore vetro (mm)"), 50, true);
+    AddPesoVetro(row);
 
     row = NewRow(rows);
     m_cernieraChoice = AddChoice(row, ID_CHOICE_CERNIERA, _("Tipo di cerniera"), 200);

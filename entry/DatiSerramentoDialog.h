@@ -18,6 +18,7 @@ class wxChoice;
 class wxListCtrl;
 class wxRadioBox;
 class wxStaticBitmap;
+class wxStaticText;
 class wxTextCtrl;
 
 class CDatiSerramentoDialog : public wxDialog
@@ -47,6 +48,7 @@ private:
     wxRadioBox* AddRadio(wxSizer* row, int id, const wxString& label, const wxString& first, const wxString& second);
     wxChoice* AddChoice(wxSizer* row, int id, const wxString& label, int width = -1);
     wxCheckBox* AddCheck(wxSizer* row, int id, const wxString& label, bool* value);
+    void AddPesoVetro(wxSizer* row);
     void DimensionaColonne();
 
     // Showing the model (DatiSerramentoDialogView.cpp).
@@ -99,6 +101,9 @@ private:
     wxCheckBox* m_altezza300Check = nullptr;
     wxCheckBox* m_kit6Check = nullptr;
     wxCheckBox* m_kit8Check = nullptr;
+
+    wxStaticText* m_pesoVetroText = nullptr;
+    wxStaticText* m_portataText = nullptr;
 
     wxStaticBitmap* m_immagine = nullptr;
     wxListCtrl* m_articoliList = nullptr;

@@ -12,6 +12,7 @@
 #include <wx/listctrl.h>
 #include <wx/radiobox.h>
 #include <wx/statbmp.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -53,6 +54,12 @@ bool MostraCheck(wxCheckBox* control, const CCheckModel& model)
         return false;
     control->Show(model.shown);
     return true;
+}
+
+void MostraEtichetta(wxStaticText* control, const wxString& text)
+{
+    if (control->GetLabel() != text)
+        control->SetLabel(text);
 }
 
 bool SameData(const ClientDataTipoCerniera& a, const wxClientData* b)
@@ -120,6 +127,8 @@ void CDatiSerramentoDialog::MostraModello()
     MostraTesto(m_altezzaText, m_model.m_altezza);
     MostraTesto(m_spessoreText, m_model.m_spessore);
     MostraTesto(m_rostriText, m_model.m_rostri);
+    MostraEtichetta(m_pesoVetroText, m_model.TestoPesoVetro());
+    MostraEtichetta(m_portataText, m_model.TestoPortataCerniera());
 
     MostraRadio(m_tipologiaRadio, m_model.m_tipologia);
     MostraRadio(m_manovraRadio, m_model.m_manovra);

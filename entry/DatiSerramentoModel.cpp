@@ -1,10 +1,13 @@
 #include "entry/DatiSerramentoModel.h"
 
 #include "app/NumberFormat.h"
+#include "entry/HingeTypes.h"
+#include "entry/Thickness.h"
 
 #include <wx/intl.h>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -192,4 +195,24 @@ void CDatiSerramentoModel::AggiornaEtichettaAltezza()
 {
     m_checkAltezza350.label = m_serramento.TipoComando == 1 ? _("Altezza martellina inferiore a 350 mm")
                                                             : _("Altezza cremonese inferiore a 350 mm");
+}
+
+wxString CDatiSerramentoModel::TestoPesoVetro() const
+{
+    const int larghezza = ReadNumber(m_larghezza);
+    const int altezza = ReadNumber(m_altezza);
+    const int spessore = ReadNumber(m_spessore);
+    // A pane needs both sides beyond what the frame takes and some thickness.
+    wxString peso = wxS("-");
+    if (larghezza > kRiduzioneVetro && altezza > kRiduzioneVetro && spessore > 0)
+        peso = wxString::Format(wxS("%.0f"), std::floor(PesoVetro(altezza, larghezza, spessore) + 0.5));
+    return wxString::Format(_("Peso vetro: %s kg"), peso);
+}
+
+wxString CDatiSerramentoModel::TestoPortataCerniera() const
+{
+    const HingeType* type = FindHingeType(m_cerniere.SelectedKey(0));
+    if (!type)
+        return wxString();
+    return wxString::Format(_("Portata cerniera: %s kg"), IntToString(type->portata));
 }

@@ -96,6 +96,13 @@ public:
     void AggiornaImmagine();
     void AggiornaEtichettaAltezza();
 
+    // The read-outs beside the glass thickness, from the fields as they are typed: the
+    // pane's weight as the hinge rule reckons it ("Peso vetro: 67 kg", "-" while a size or
+    // the thickness is missing), and the carrying limit of the selected hinge type (empty
+    // while none is selected).
+    wxString TestoPesoVetro() const;
+    wxString TestoPortataCerniera() const;
+
     // --- Catalogue look-ups (DatiSerramentoLookups.cpp) ---------------------------------
     bool ProfiloHaArticolo(int profilo, int articolo);
     void RiempiFiniture(CChoiceModel<ClientDataFiniture>& choice, int articolo);

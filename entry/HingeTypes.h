@@ -12,6 +12,7 @@ struct HingeType
     int minWidth, maxWidth;       // sash width range, mm
     int finishArticleStandard;    // article whose finishes are offered, per packaging
     int finishArticleIndustriale;
+    int portata;                  // kg the hinge carries, as its label states
 };
 
 // The six types, in code order.

@@ -17,21 +17,23 @@ int ClampToInt(double value)
 }
 
 // The three limits of the hinge system; the sizes are widened to double before any sum so
-// that extreme ints cannot overflow.
+// that extreme ints cannot overflow. Each divides the load left for the glass by the weight
+// of one millimetre of it; the factor 1000000 turns the pane's square millimetres into
+// square metres.
 double F1(double h, double w, double x)
 {
-    return (x * 1000000.0 - (h + w) * 3.7 * 1000.0) / ((h - 100.0) * (w - 100.0) * 2.5);
+    return (x * 1000000.0 - (h + w) * 3.7 * 1000.0) / (AreaVetro(h, w) * kDensitaVetro);
 }
 
 double F2(double h, double w, double x)
 {
-    return (h * x * 1000000.0 - (h + w) * 3.7 * 1000.0 * w / 2.0) / ((w - 100.0) * (h - 100.0) * 2.5 * w / 2.0);
+    return (h * x * 1000000.0 - (h + w) * 3.7 * 1000.0 * w / 2.0) / (AreaVetro(h, w) * kDensitaVetro * w / 2.0);
 }
 
 double F3(double h, double w, double x)
 {
     return ((h * x - w * 50.0) * 1000000.0 - (h + w) * 2.0 * 1850.0 * w / 2.0) /
-           ((w - 100.0) * (h - 100.0) * 2.5 * w / 2.0);
+           (AreaVetro(h, w) * kDensitaVetro * w / 2.0);
 }
 
 } // namespace

@@ -12,9 +12,11 @@
 #include "MainFrameTest.h"
 
 #include <wx/statbmp.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace entry_dialog_test
 {
@@ -451,6 +453,59 @@ TEST_F(EntryDialogUserTest, LayoutNothingOverlapsAtTheDefaultSizeAndWhenEnlarged
         EXPECT_NEAR(list->GetClientSize().x - 262, list->GetColumnWidth(ColDescrizione), 20);
     }
 
+}
+
+// The read-outs beside the glass thickness: the pane's weight, (width - 100) x (height - 100)
+// mm at 2.5 kg per square metre and millimetre, and what the selected hinge type carries.
+TEST_F(EntryDialogUserTest, GlassWeightFollowsTheTypingAndTheHingeType)
+{
+    Open(CSerramento());
+    wxStaticText* peso = nullptr;
+    wxStaticText* portata = nullptr;
+    const wxWindowList& children = dialog->GetChildren();
+    for (auto it = children.begin(); it != children.end(); ++it)
+        if (auto* text = dynamic_cast<wxStaticText*>(*it); text && text->GetLabel().StartsWith(wxS("Peso vetro:")))
+        {
+            peso = text;
+            // Created right after it, below it.
+            portata = dynamic_cast<wxStaticText*>(*std::next(it));
+        }
+    ASSERT_NE(nullptr, peso);
+    ASSERT_NE(nullptr, portata);
+    EXPECT_EQ(wxS("Peso vetro: - kg"), peso->GetLabel());
+    EXPECT_EQ(wxString(), portata->GetLabel());
+
+    struct Step
+    {
+        int field;
+        const char* text;
+        const char* peso;
+    };
+    // Typed without leaving the fields: the weight follows each key.
+    const Step steps[] = {
+        {ID_TEXT_LARGHEZZA, "900", "Peso vetro: - kg"},
+        {ID_TEXT_ALTEZZA, "1500", "Peso vetro: - kg"},
+        {ID_TEXT_SPESSORE, "2", "Peso vetro: 6 kg"},   // 800 x 1400 x 2: 5.6
+        {ID_TEXT_SPESSORE, "24", "Peso vetro: 67 kg"}, // 800 x 1400 x 24: 67.2
+        {ID_TEXT_LARGHEZZA, "1000", "Peso vetro: 76 kg"}, // 900 x 1400 x 24: 75.6
+        {ID_TEXT_ALTEZZA, "1400", "Peso vetro: 70 kg"},   // 900 x 1300 x 24: 70.2
+        {ID_TEXT_SPESSORE, "22", "Peso vetro: 64 kg"},    // 900 x 1300 x 22: 64.35
+        {ID_TEXT_LARGHEZZA, "100", "Peso vetro: - kg"},   // no pane left
+    };
+    for (const Step& step : steps)
+    {
+        Type(step.field, wxString::FromUTF8(step.text), false);
+        EXPECT_EQ(wxString::FromUTF8(step.peso), peso->GetLabel()) << step.field << " " << step.text;
+    }
+    Type(ID_TEXT_LARGHEZZA, wxS("1000"));
+
+    // 1400 x 1000 with 22 mm: the 110 kg hinge carries it, the 70 kg ones do not.
+    SelectChoiceText(ID_CHOICE_CERNIERA, wxS("Portata max 110 Kg sormonto"));
+    EXPECT_EQ(wxS("Portata cerniera: 110 kg"), portata->GetLabel());
+    SelectChoiceText(ID_CHOICE_CERNIERA, wxS("Portata max 70 Kg compl. int. - NON ESEGUIBILE"));
+    EXPECT_EQ(wxS("Portata cerniera: 70 kg"), portata->GetLabel());
+    EXPECT_EQ(wxS("Peso vetro: 64 kg"), peso->GetLabel());
+    SaveScreenshot(dialog, wxS("entry-glass-weight"));
 }
 
 } // namespace entry_dialog_test
