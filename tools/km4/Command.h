@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class CCommessa;
+class CStderrReporter;
 class IReporter;
 class wxSQLite3Database;
 
@@ -24,6 +26,12 @@ wxString DefaultCataloguePath();
 // Opens the catalogue at path and reads its structure version. A missing file is reported,
 // never created; on any failure the connection is closed again.
 bool OpenExistingCatalogue(wxSQLite3Database& db, const wxString& path, wxString& version, IReporter& reporter);
+
+// The names the main window's choices give an order's extruder and profile, read from the
+// catalogue at path; a value the catalogue does not list gets the empty name. False, after
+// reporting why, when the catalogue cannot be read.
+bool NomiEstrusoreProfilo(const wxString& cataloguePath, const CCommessa& commessa, wxString& estrusore,
+                          wxString& profilo, CStderrReporter& reporter);
 
 // Shared by the command files; each defines one.
 int RunCatalogueInfo(const std::vector<wxString>& args);

@@ -4,9 +4,7 @@
 #include "app/AppInfo.h"
 #include "app/Language.h"
 #include "app/Settings.h"
-#include "catalogue/Catalogue.h"
 #include "job/Commessa.h"
-#include "mainframe/ProfileChoices.h"
 #include "reports/CsvExport.h"
 #include "reports/FileDestination.h"
 #include "reports/ImagesFolder.h"
@@ -20,7 +18,6 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/stdpaths.h>
-#include <wx/wxsqlite3.h>
 
 #include <cstdio>
 #include <optional>
@@ -102,27 +99,12 @@ wxString RagioneSocialeSalvata()
     return settings.RagioneSociale;
 }
 
-wxString Etichetta(const std::vector<ProfileChoiceItem>& items, int value)
-{
-    for (const ProfileChoiceItem& item : items)
-        if (item.value == value)
-            return item.label;
-    return wxString();
-}
-
 // The extruder and profile as the main window's choices name them.
 bool NomiProfilo(const ExportOptions& options, const CCommessa& commessa, IntestazioneStampa& intestazione,
                  CStderrReporter& reporter)
 {
-    wxSQLite3Database db;
-    wxString version;
-    if (!OpenExistingCatalogue(db, options.cataloguePath, version, reporter))
-        return false;
-    intestazione.estrusore = Etichetta(ListEstrusori(db, reporter), commessa.Estrusore);
-    if (commessa.HasEstrusore())
-        intestazione.profilo = Etichetta(ListProfili(db, commessa.Estrusore, reporter), commessa.Profilo);
-    CloseCatalogue(db);
-    return reporter.ErrorCount() == 0;
+    return NomiEstrusoreProfilo(options.cataloguePath, commessa, intestazione.estrusore, intestazione.profilo,
+                                reporter);
 }
 
 } // namespace

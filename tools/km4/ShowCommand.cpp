@@ -30,6 +30,12 @@ wxString Plain(const wxString& text)
     return out;
 }
 
+// "203 (AR 70 Complanare)", or the id alone when the catalogue has no name for it.
+wxString ConNome(int id, const wxString& nome)
+{
+    return nome.empty() ? IntToString(id) : IntToString(id) + wxS(" (") + Plain(nome) + wxS(")");
+}
+
 void PrintSerramento(const CSerramento& s, size_t index)
 {
     PrintLine(wxString());
@@ -62,20 +68,38 @@ void PrintSerramento(const CSerramento& s, size_t index)
 int RunShow(const std::vector<wxString>& args)
 {
     CStderrReporter reporter;
-    if (args.size() != 1)
+    wxString jobPath;
+    wxString cataloguePath = DefaultCataloguePath();
+    bool usage = false;
+    for (size_t i = 0; i < args.size() && !usage; ++i)
     {
-        reporter.ShowError(wxS("usage: km4 show JOB.km4"));
+        if (args[i] == wxS("--catalogue") && i + 1 < args.size() && !args[i + 1].empty())
+            cataloguePath = args[++i];
+        else if (!args[i].empty() && !args[i].StartsWith(wxS("-")) && jobPath.empty())
+            jobPath = args[i];
+        else
+            usage = true;
+    }
+    if (usage || jobPath.empty())
+    {
+        reporter.ShowError(wxS("usage: km4 show JOB.km4 [--catalogue FILE]"));
         return 2;
     }
     CCommessa commessa;
-    if (!commessa.Load(args[0], reporter))
+    if (!commessa.Load(jobPath, reporter))
         return 1;
 
-    PrintLine(wxS("File: ") + args[0]);
+    // The names are a help to the reader: without a catalogue the order is shown all the
+    // same, with its ids alone (the reason is on stderr).
+    wxString estrusore;
+    wxString profilo;
+    NomiEstrusoreProfilo(cataloguePath, commessa, estrusore, profilo, reporter);
+
+    PrintLine(wxS("File: ") + jobPath);
     PrintLine(wxS("Cliente: ") + Plain(commessa.Cliente));
     PrintLine(wxS("Descrizione: ") + Plain(commessa.Descrizione));
-    PrintLine(wxS("Estrusore: ") + IntToString(commessa.Estrusore));
-    PrintLine(wxS("Profilo: ") + IntToString(commessa.Profilo));
+    PrintLine(wxS("Estrusore: ") + ConNome(commessa.Estrusore, estrusore));
+    PrintLine(wxS("Profilo: ") + ConNome(commessa.Profilo, profilo));
     PrintLine(wxS("Serramenti: ") + IntToString(static_cast<int>(commessa.GetCount())));
     for (size_t i = 0; i < commessa.GetCount(); ++i)
         PrintSerramento(commessa.GetSerramento(i), i);
