@@ -4,29 +4,9 @@
 # Needs a display (the test suite runs it under Xvfb) and xdotool to answer message boxes.
 set -u
 program_dir="$1"
-work="$(mktemp -d)"
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home"
-mkdir -p "$HOME"
-
-fail() { echo "FAIL: $*"; exit 1; }
-[ -n "${DISPLAY:-}" ] || fail "no display"
-# Xvfb resets when its last client leaves, and refuses connections meanwhile; one client
-# that stays connected keeps the server up between the programs started below.
-xprop -root -spy >/dev/null 2>&1 &
-
-# Waits for a visible window of process $1 titled exactly $2; prints its id.
-wait_window() {
-  local pid="$1" title="$2" id
-  for _ in $(seq 1 150); do
-    for id in $(xdotool search --onlyvisible --pid "$pid" --name '.' 2>/dev/null); do
-      [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ] && { echo "$id"; return 0; }
-    done
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
+# shellcheck source=ProgramTest.sh
+. "$(dirname "$0")/ProgramTest.sh"
+keep_display
 
 # Answers the program's message box with Enter, then expects it to end with status 1.
 expect_box_then_exit_1() {

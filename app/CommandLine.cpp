@@ -1,0 +1,55 @@
+#include "app/CommandLine.h"
+
+#include "app/AppInfo.h"
+
+#include <wx/intl.h>
+
+#include <cstring>
+
+namespace {
+
+void Print(std::FILE* stream, const wxString& text)
+{
+    std::fputs(text.utf8_str().data(), stream);
+}
+
+} // namespace
+
+wxString ProgramUsage()
+{
+    return _("Uso: kolmexa4 [FILE.km4]\n"
+             "     kolmexa4 --help\n"
+             "     kolmexa4 --version\n"
+             "\n"
+             "  FILE.km4    la commessa da aprire all'avvio\n"
+             "  --help      mostra questo aiuto ed esce\n"
+             "  --version   mostra la versione del programma ed esce\n");
+}
+
+CommandLineAnswer AnswerCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "--") == 0)
+            break;
+        if (std::strcmp(arg, "--help") == 0)
+        {
+            Print(out, ProgramUsage());
+            return {true, 0};
+        }
+        if (std::strcmp(arg, "--version") == 0)
+        {
+            Print(out, GetAppTitle() + wxS(" ") + GetProgramVersion() + wxS("\n"));
+            return {true, 0};
+        }
+        // A lone "-" is a file name like any other.
+        if (arg[0] == '-' && arg[1] != '\0')
+        {
+            Print(err, wxString::Format(_("kolmexa4: opzione sconosciuta '%s'"), wxString::FromUTF8(arg)) + wxS("\n"));
+            Print(err, ProgramUsage());
+            return {true, 2};
+        }
+    }
+    return {};
+}

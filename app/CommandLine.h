@@ -1,0 +1,24 @@
+#pragma once
+
+// The options of the kolmexa4 program, read before anything else starts: "--help" and
+// "--version" answer on the terminal and end the program, an unknown option is refused with
+// the usage; neither opens a window nor touches the settings. Everything else (the job file
+// to open) is left to the start-up.
+
+#include <wx/string.h>
+
+#include <cstdio>
+
+// What the command line asks for; `status` is the exit status when the program ends here.
+struct CommandLineAnswer
+{
+    bool ends = false;
+    int status = 0;
+};
+
+// Reads argv[1..]; "--" ends the options, so a job file whose name begins with "-" can
+// still be given after it. Prints to `out` (help, version) or `err` (a refused option).
+CommandLineAnswer AnswerCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
+
+// The usage text, translated where a catalogue is loaded.
+wxString ProgramUsage();
