@@ -70,6 +70,7 @@ void CSettings::Load(wxConfigBase& config)
 
     config.SetPath(wxS("/Settings"));
     RagioneSociale = config.Read(wxS("RagioneSociale"), wxString());
+    UltimaCartella = config.Read(wxS("UltimaCartella"), wxString());
 
     config.SetPath(wxS("/Settings/DefaultSerramenti"));
     for (const DefaultKey& k : kDefaultKeys)
@@ -90,6 +91,7 @@ void CSettings::Save(wxConfigBase& config) const
 
     config.SetPath(wxS("/Settings"));
     config.Write(wxS("RagioneSociale"), RagioneSociale);
+    config.Write(wxS("UltimaCartella"), UltimaCartella);
 
     config.SetPath(wxS("/Settings/MRU"));
     FileHistory.Save(config);

@@ -14,6 +14,8 @@ public:
     int LanguageID = 1;
     wxString RagioneSociale;
     CRecentFiles FileHistory;
+    // The folder of the job file last opened or saved; the file dialogs start there.
+    wxString UltimaCartella;
 
     bool Maximized = false;
     int x = 50;

@@ -8,11 +8,13 @@
 #include "mainframe/IntValueChoice.h"
 #include "mainframe/MainFrameFlows.h"
 #include "mainframe/ProfileChoices.h"
+#include "mainframe/SerramentiList.h"
 
 #include <wx/choice.h>
 #include <wx/filename.h>
-#include <wx/listctrl.h>
+#include <wx/stdpaths.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 CMainFrame::CMainFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                        long style)
@@ -82,6 +84,12 @@ long CMainFrame::SelectedRow() const
     return m_serramentiList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
 }
 
+wxString CMainFrame::CartellaDialoghi() const
+{
+    return CartellaIniziale(GetApp().m_settings.UltimaCartella, wxStandardPaths::Get().GetDocumentsDir(),
+                            wxGetHomeDir());
+}
+
 void CMainFrame::ResizeColumns()
 {
     const int width = m_serramentiList->GetClientSize().GetWidth();
@@ -91,16 +99,7 @@ void CMainFrame::ResizeColumns()
 
 void CMainFrame::RefreshSerramentiList()
 {
-    m_serramentiList->DeleteAllItems();
-    const CCommessa* commessa = Commessa();
-    if (!commessa)
-        return;
-    for (size_t i = 0; i < commessa->GetCount(); ++i)
-    {
-        const CSerramento& serramento = commessa->GetSerramento(i);
-        const long row = m_serramentiList->InsertItem(static_cast<long>(i), serramento.Nome);
-        m_serramentiList->SetItem(row, 1, IntToString(serramento.Quantita));
-    }
+    m_serramentiList->MostraTutto();
 }
 
 void CMainFrame::FillEstrusori()
@@ -156,6 +155,7 @@ bool CMainFrame::ApriCommessa(const wxString& path)
     ShowCommessa();
     m_profiloBloccato = true;
     app.m_settings.FileHistory.AddFile(path);
+    RicordaCartella(app.m_settings, path);
     RebuildRecentFilesMenu();
     SetTitle(TitoloCommessa(path));
     return true;

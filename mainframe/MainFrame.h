@@ -7,9 +7,10 @@
 #include <memory>
 
 class CCommessa;
+class CSerramentiList;
 class wxButton;
 class wxChoice;
-class wxListCtrl;
+class wxContextMenuEvent;
 class wxListEvent;
 class wxMenu;
 class wxMenuItem;
@@ -30,6 +31,8 @@ public:
     void FillProfili(int estrusore);
     // True when the order was written.
     bool SalvaCommessa();
+    // Always asks for the path; a written file binds the order to it.
+    bool SalvaCommessaConNome();
     // True when the action that asked may go on (see the flows' ChiediSalvataggio).
     bool ChiediSalvataggio();
     void NuovaCommessa();
@@ -37,6 +40,9 @@ public:
     bool ApriCommessa(const wxString& path);
     void ModificaSerramento(long row);
     void ResizeColumns();
+
+    // The commands the list's context menu offers for its rows.
+    static std::unique_ptr<wxMenu> CreaMenuSerramenti();
 
     static wxBitmap GetBitmapResource(const wxString& name);
     static wxIconBundle GetIconResource(const wxString& name);
@@ -59,12 +65,19 @@ private:
     // asked must not go on.
     bool MayDropChanges();
     long SelectedRow() const;
+    // The folder the open and save dialogs start in.
+    wxString CartellaDialoghi() const;
+    bool Salva(bool conNome);
+    // The save dialog, with the extension rule and the question before a file is replaced;
+    // the empty text when the user gave up.
+    wxString ChiediNomeFile();
 
     void OnClose(wxCloseEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnNew(wxCommandEvent& event);
     void OnOpen(wxCommandEvent& event);
     void OnSave(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
     void OnPrint(wxCommandEvent& event);
     void OnPrintUpdate(wxUpdateUIEvent& event);
     void OnExit(wxCommandEvent& event);
@@ -80,6 +93,8 @@ private:
     void OnAggiungiUpdate(wxUpdateUIEvent& event);
     void OnModifica(wxCommandEvent& event);
     void OnElimina(wxCommandEvent& event);
+    void OnDuplica(wxCommandEvent& event);
+    void OnListContextMenu(wxContextMenuEvent& event);
     void OnSelectionUpdate(wxUpdateUIEvent& event);
     void OnRecentFile(wxCommandEvent& event);
 
@@ -88,9 +103,10 @@ private:
     wxTextCtrl* m_descrizioneText = nullptr;
     wxChoice* m_estrusoreChoice = nullptr;
     wxChoice* m_profiloChoice = nullptr;
-    wxListCtrl* m_serramentiList = nullptr;
+    CSerramentiList* m_serramentiList = nullptr;
     wxButton* m_aggiungiButton = nullptr;
     wxButton* m_modificaButton = nullptr;
+    wxButton* m_duplicaButton = nullptr;
     wxButton* m_eliminaButton = nullptr;
     bool m_initializing = true;
     bool m_profiloBloccato = false;

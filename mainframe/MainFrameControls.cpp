@@ -5,11 +5,12 @@
 #include "app/Kolmexa4App.h"
 #include "mainframe/MainFrameFlows.h"
 #include "mainframe/MainFrameIds.h"
+#include "mainframe/SerramentiList.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/accel.h>
 #include <wx/intl.h>
-#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -22,6 +23,20 @@ void CMainFrame::CreateControls()
     BuildMenuBar();
     BuildToolBar();
     BuildPanel();
+
+    // Duplicating has no menu of its own to carry its shortcut.
+    wxAcceleratorEntry keys[] = {wxAcceleratorEntry(wxACCEL_CTRL, 'D', ID_BUTTON_DUPLICA)};
+    SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(keys), keys));
+}
+
+std::unique_ptr<wxMenu> CMainFrame::CreaMenuSerramenti()
+{
+    auto menu = std::make_unique<wxMenu>();
+    menu->Append(ID_BUTTON_AGGIUNGI, _("Aggiungi"));
+    menu->Append(ID_BUTTON_MODIFICA, _("Modifica"));
+    menu->Append(ID_BUTTON_DUPLICA, _("Duplica\tCtrl-D"));
+    menu->Append(ID_BUTTON_ELIMINA, _("Elimina"));
+    return menu;
 }
 
 void CMainFrame::BuildMenuBar()
@@ -32,6 +47,7 @@ void CMainFrame::BuildMenuBar()
     m_fileMenu->Append(wxID_NEW, _("Nuova commessa\tCtrl-N"), wxString(), wxITEM_NORMAL);
     m_fileMenu->Append(wxID_OPEN, _("Apri commessa\tCtrl-O"), wxString(), wxITEM_NORMAL);
     m_fileMenu->Append(wxID_SAVE, _("Salva commessa\tCtrl-S"), wxString(), wxITEM_NORMAL);
+    m_fileMenu->Append(wxID_SAVEAS, _("Salva commessa con nome...\tCtrl-Shift-S"), wxString(), wxITEM_NORMAL);
     m_fileMenu->AppendSeparator();
     m_fileMenu->Append(wxID_PRINT, _("Stampa\tCtrl-P"), wxString(), wxITEM_NORMAL);
     m_fileMenu->AppendSeparator();
@@ -104,8 +120,9 @@ void CMainFrame::BuildPanel()
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     top->Add(body, 1, wxEXPAND | wxALL, 5);
 
-    m_serramentiList = new wxListCtrl(panel, ID_LISTCTRL_SERRAMENTI, wxDefaultPosition, wxSize(100, 100),
-                                      wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_NO_SORT_HEADER);
+    // Several rows may be selected, to duplicate them at once; editing and deleting act on the
+    // first of them.
+    m_serramentiList = new CSerramentiList(panel, ID_LISTCTRL_SERRAMENTI, []() { return GetApp().m_commessa; });
     body->Add(m_serramentiList, 1, wxEXPAND | wxALL, 5);
 
     // The buttons share the width of the widest, so that the column reads as one block.
@@ -117,6 +134,9 @@ void CMainFrame::BuildPanel()
     m_modificaButton = new wxButton(panel, ID_BUTTON_MODIFICA, _("Modifica"));
     m_modificaButton->SetToolTip(_("Modifica l'elemento selezionato"));
     buttons->Add(m_modificaButton, 0, wxEXPAND | wxALL, 5);
+    m_duplicaButton = new wxButton(panel, ID_BUTTON_DUPLICA, _("Duplica"));
+    m_duplicaButton->SetToolTip(_("Aggiunge una copia di ogni elemento selezionato"));
+    buttons->Add(m_duplicaButton, 0, wxEXPAND | wxALL, 5);
     m_eliminaButton = new wxButton(panel, ID_BUTTON_ELIMINA, _("Elimina"));
     m_eliminaButton->SetToolTip(_("Elimina l'elemento selezionato"));
     buttons->Add(m_eliminaButton, 0, wxEXPAND | wxALL, 5);

@@ -10,13 +10,17 @@
 #include "mainframe/IntValueChoice.h"
 #include "mainframe/MainFrameFlows.h"
 #include "mainframe/MainFrameIds.h"
+#include "mainframe/SerramentiList.h"
 #include "reports/StampaDialog.h"
 
 #include <wx/choice.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -28,23 +32,58 @@ wxString JobFileWildcard()
 
 } // namespace
 
+wxString CMainFrame::ChiediNomeFile()
+{
+    const CCommessa* commessa = Commessa();
+    wxString folder = CartellaDialoghi();
+    // Saving under another name starts from the current one.
+    wxString name = commessa && !commessa->NomeFile.empty() ? wxFileName(commessa->NomeFile).GetFullName() : wxString();
+    for (;;)
+    {
+        // The question about replacing a file is ours: the dialog would ask about the name
+        // as typed, before the extension is added.
+        wxFileDialog dialog(this, _("Salva commessa con nome"), folder, name, JobFileWildcard(), wxFD_SAVE);
+        if (dialog.ShowModal() != wxID_OK)
+            return wxString();
+        const wxString path = NomeFileCommessa(dialog.GetPath(), dialog.GetFilterIndex() == 0);
+        if (path.empty() || !wxFileName::FileExists(path) ||
+            GetApp().GetReporter().AskYesNo(wxString::Format(_("Il file %s esiste gia'.\nVuoi sostituirlo?"), path)))
+            return path;
+        // No: back to the dialog, where the user left it.
+        const wxFileName chosen(path);
+        folder = chosen.GetPath();
+        name = chosen.GetFullName();
+    }
+}
+
 bool CMainFrame::SalvaCommessa()
+{
+    return Salva(false);
+}
+
+bool CMainFrame::SalvaCommessaConNome()
+{
+    return Salva(true);
+}
+
+bool CMainFrame::Salva(bool conNome)
 {
     CCommessa* commessa = Commessa();
     if (!commessa)
         return false;
     const HeaderTexts header{m_clienteText->GetValue(), m_descrizioneText->GetValue()};
-    const auto askPath = [this]()
-    {
-        wxFileDialog dialog(this, _("Salva commessa con nome"), wxString(), wxString(), JobFileWildcard(),
-                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-        return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
-    };
+    const auto askPath = [this]() { return ChiediNomeFile(); };
     Kolmexa4App& app = GetApp();
-    const bool saved = ::SalvaCommessa(*commessa, app.m_settings, header, askPath, app.GetReporter());
-    if (saved)
-        RebuildRecentFilesMenu();
-    return saved;
+    const bool saved = conNome ? ::SalvaCommessaConNome(*commessa, app.m_settings, header, askPath, app.GetReporter())
+                               : ::SalvaCommessa(*commessa, app.m_settings, header, askPath, app.GetReporter());
+    if (!saved)
+        return false;
+    RebuildRecentFilesMenu();
+    // Under another name the window edits the new file from now on; the title says which. A
+    // first save keeps the new order's title.
+    if (conNome)
+        SetTitle(TitoloCommessa(commessa->NomeFile));
+    return true;
 }
 
 bool CMainFrame::ChiediSalvataggio()
@@ -90,7 +129,7 @@ void CMainFrame::OnOpen(wxCommandEvent&)
 {
     if (!MayDropChanges())
         return;
-    wxFileDialog dialog(this, _("Apri commessa"), wxString(), wxString(), JobFileWildcard(),
+    wxFileDialog dialog(this, _("Apri commessa"), CartellaDialoghi(), wxString(), JobFileWildcard(),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return;
@@ -102,6 +141,11 @@ void CMainFrame::OnOpen(wxCommandEvent&)
 void CMainFrame::OnSave(wxCommandEvent&)
 {
     SalvaCommessa();
+}
+
+void CMainFrame::OnSaveAs(wxCommandEvent&)
+{
+    SalvaCommessaConNome();
 }
 
 void CMainFrame::OnPrint(wxCommandEvent&)
@@ -207,7 +251,7 @@ void CMainFrame::OnAggiungi(wxCommandEvent&)
         return;
 
     commessa->Append(serramento);
-    RefreshSerramentiList();
+    m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate());
     commessa->Modificata = true;
     RememberDefaults(app.m_settings, serramento);
     m_profiloBloccato = true;
@@ -239,7 +283,7 @@ void CMainFrame::ModificaSerramento(long row)
     if (m_entryEditor->Edit(this, _("Modifica serramento"), serramento))
     {
         commessa->GetSerramento(static_cast<size_t>(row)) = serramento;
-        RefreshSerramentiList();
+        m_serramentiList->RefreshItem(row);
         commessa->Modificata = true;
         RememberDefaults(GetApp().m_settings, serramento);
     }
@@ -258,7 +302,33 @@ void CMainFrame::OnElimina(wxCommandEvent&)
         return;
     commessa->Modificata = true;
     commessa->RemoveSerramento(static_cast<size_t>(row));
-    RefreshSerramentiList();
+    // The other selected rows stay selected; those below the deleted one move up.
+    std::vector<long> selezione;
+    for (const long selected : m_serramentiList->RigheSelezionate())
+        if (selected != row)
+            selezione.push_back(selected > row ? selected - 1 : selected);
+    m_serramentiList->Aggiorna(selezione);
+}
+
+void CMainFrame::OnDuplica(wxCommandEvent&)
+{
+    CCommessa* commessa = Commessa();
+    if (!commessa)
+        return;
+    const std::vector<long> selected = m_serramentiList->RigheSelezionate();
+    const std::vector<size_t> copies = DuplicaSerramenti(*commessa, std::vector<size_t>(selected.begin(), selected.end()));
+    if (copies.empty())
+        return;
+    m_serramentiList->Aggiorna(std::vector<long>(copies.begin(), copies.end()));
+    m_serramentiList->SetItemState(static_cast<long>(copies.front()), wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+}
+
+void CMainFrame::OnListContextMenu(wxContextMenuEvent& event)
+{
+    std::unique_ptr<wxMenu> menu = CreaMenuSerramenti();
+    const wxPoint position = event.GetPosition();
+    // From the keyboard the event comes without a position: the menu opens at the list.
+    PopupMenu(menu.get(), position == wxDefaultPosition ? m_serramentiList->GetPosition() : ScreenToClient(position));
 }
 
 void CMainFrame::OnSelectionUpdate(wxUpdateUIEvent& event)
@@ -286,6 +356,7 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
     EVT_MENU(wxID_NEW, CMainFrame::OnNew)
     EVT_MENU(wxID_OPEN, CMainFrame::OnOpen)
     EVT_MENU(wxID_SAVE, CMainFrame::OnSave)
+    EVT_MENU(wxID_SAVEAS, CMainFrame::OnSaveAs)
     EVT_MENU(wxID_PRINT, CMainFrame::OnPrint)
     EVT_UPDATE_UI(wxID_PRINT, CMainFrame::OnPrintUpdate)
     EVT_MENU(wxID_EXIT, CMainFrame::OnExit)
@@ -303,7 +374,15 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
     EVT_UPDATE_UI(ID_BUTTON_AGGIUNGI, CMainFrame::OnAggiungiUpdate)
     EVT_BUTTON(ID_BUTTON_MODIFICA, CMainFrame::OnModifica)
     EVT_BUTTON(ID_BUTTON_ELIMINA, CMainFrame::OnElimina)
+    EVT_BUTTON(ID_BUTTON_DUPLICA, CMainFrame::OnDuplica)
     EVT_UPDATE_UI(ID_BUTTON_MODIFICA, CMainFrame::OnSelectionUpdate)
+    EVT_UPDATE_UI(ID_BUTTON_DUPLICA, CMainFrame::OnSelectionUpdate)
     EVT_UPDATE_UI(ID_BUTTON_ELIMINA, CMainFrame::OnSelectionUpdate)
+    // The context menu and the shortcut send the buttons' commands as menu commands.
+    EVT_MENU(ID_BUTTON_AGGIUNGI, CMainFrame::OnAggiungi)
+    EVT_MENU(ID_BUTTON_MODIFICA, CMainFrame::OnModifica)
+    EVT_MENU(ID_BUTTON_DUPLICA, CMainFrame::OnDuplica)
+    EVT_MENU(ID_BUTTON_ELIMINA, CMainFrame::OnElimina)
+    EVT_COMMAND_CONTEXT_MENU(ID_LISTCTRL_SERRAMENTI, CMainFrame::OnListContextMenu)
     EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, CMainFrame::OnRecentFile)
 wxEND_EVENT_TABLE()

@@ -86,8 +86,10 @@ bool PuoModificare(const CCommessa& commessa, IReporter& reporter)
     return true;
 }
 
-bool SalvaCommessa(CCommessa& commessa, CSettings& settings, const HeaderTexts& header, const AskSavePath& askPath,
-                   IReporter& reporter)
+namespace {
+
+bool Salva(CCommessa& commessa, CSettings& settings, const HeaderTexts& header, const AskSavePath& askPath,
+           bool chiediSempre, IReporter& reporter)
 {
     if (header.cliente.empty())
     {
@@ -100,7 +102,7 @@ bool SalvaCommessa(CCommessa& commessa, CSettings& settings, const HeaderTexts& 
         return false;
     }
 
-    wxString path = commessa.NomeFile;
+    wxString path = chiediSempre ? wxString() : commessa.NomeFile;
     if (path.empty() && askPath)
         path = askPath();
     if (path.empty())
@@ -113,9 +115,73 @@ bool SalvaCommessa(CCommessa& commessa, CSettings& settings, const HeaderTexts& 
 
     // Only a file that was really written is worth offering again.
     settings.FileHistory.AddFile(path);
+    RicordaCartella(settings, path);
     settings.EstrusoreID = commessa.Estrusore;
     settings.ProfiloID = commessa.Profilo;
     return true;
+}
+
+} // namespace
+
+bool SalvaCommessa(CCommessa& commessa, CSettings& settings, const HeaderTexts& header, const AskSavePath& askPath,
+                   IReporter& reporter)
+{
+    return Salva(commessa, settings, header, askPath, false, reporter);
+}
+
+bool SalvaCommessaConNome(CCommessa& commessa, CSettings& settings, const HeaderTexts& header,
+                          const AskSavePath& askPath, IReporter& reporter)
+{
+    return Salva(commessa, settings, header, askPath, true, reporter);
+}
+
+wxString NomeFileCommessa(const wxString& path, bool filtroCommesse)
+{
+    if (!filtroCommesse || path.empty())
+        return path;
+    const wxString name = wxFileName(path).GetFullName();
+    if (name.length() > 4 && name.Right(4).CmpNoCase(wxS(".km4")) == 0)
+        return path;
+    // "ordine." already has its dot.
+    return path + (path.EndsWith(wxS(".")) ? wxS("km4") : wxS(".km4"));
+}
+
+wxString CartellaIniziale(const wxString& ultima, const wxString& documenti, const wxString& home)
+{
+    if (!ultima.empty() && wxFileName::DirExists(ultima))
+        return ultima;
+    if (!documenti.empty() && wxFileName::DirExists(documenti))
+        return documenti;
+    return home;
+}
+
+void RicordaCartella(CSettings& settings, const wxString& path)
+{
+    const wxString folder = wxFileName(path).GetPath();
+    if (!folder.empty())
+        settings.UltimaCartella = folder;
+}
+
+std::vector<size_t> DuplicaSerramenti(CCommessa& commessa, std::vector<size_t> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<size_t> copies;
+    // Each copy inserted before shifts the later entries down by one.
+    for (const size_t row : rows)
+    {
+        const size_t original = row + copies.size();
+        if (original >= commessa.Serramenti.size())
+            break;
+        CSerramento copy = commessa.Serramenti[original];
+        copy.Nome += wxS(" (2)");
+        commessa.Serramenti.insert(commessa.Serramenti.begin() + static_cast<std::ptrdiff_t>(original) + 1,
+                                   std::move(copy));
+        copies.push_back(original + 1);
+    }
+    if (!copies.empty())
+        commessa.Modificata = true;
+    return copies;
 }
 
 bool ChiediSalvataggio(IReporter& reporter, const std::function<bool()>& salva)

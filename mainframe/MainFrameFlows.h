@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CCommessa;
 class CRecentFiles;
@@ -49,15 +50,39 @@ struct HeaderTexts
     wxString descrizione;
 };
 
-// Asks for the path of a first save; the empty text when the user cancelled.
+// Asks for the path to save to; the empty text when the user cancelled.
 using AskSavePath = std::function<wxString()>;
 
 // Saves the order: refuses it without a customer or without a needed profile, asks for a
 // path the first time, writes the file, then lists the path among the recent files and
-// remembers extruder and profile for the next new order. True only when the file was
-// written; on every other outcome the order keeps its file name and modified flag.
+// remembers its folder, and extruder and profile for the next new order. True only when
+// the file was written; on every other outcome the order keeps its file name and modified
+// flag.
 bool SalvaCommessa(CCommessa& commessa, CSettings& settings, const HeaderTexts& header, const AskSavePath& askPath,
                    IReporter& reporter);
+// The same with a path asked for every time; a written file binds the order to its new
+// path. The way out for an order whose folder can no longer be written.
+bool SalvaCommessaConNome(CCommessa& commessa, CSettings& settings, const HeaderTexts& header,
+                          const AskSavePath& askPath, IReporter& reporter);
+
+// The name a save dialog's answer stands for. With the job file filter chosen, a name whose
+// extension is not ".km4" (in any case) gets ".km4" appended: "ordine" and "ordine.v2"
+// become "ordine.km4" and "ordine.v2.km4", "ordine.KM4" stays. With "Tutti i file" the
+// name is taken as typed.
+wxString NomeFileCommessa(const wxString& path, bool filtroCommesse);
+
+// The folder the file dialogs start in: the one last used for a job file while it exists,
+// else the user's documents folder while it exists, else the home folder. Never the
+// working directory, which is the program's own folder.
+wxString CartellaIniziale(const wxString& ultima, const wxString& documenti, const wxString& home);
+// Remembers the folder of a job file just opened or saved.
+void RicordaCartella(CSettings& settings, const wxString& path);
+
+// Inserts a copy of each listed entry right after it, parts list included and " (2)"
+// appended to its name, and marks the order modified. `rows` are positions in the order
+// as it was, in any order; positions past the end are skipped. Returns the positions of
+// the copies in the order as it is now, ascending.
+std::vector<size_t> DuplicaSerramenti(CCommessa& commessa, std::vector<size_t> rows);
 
 // Asks whether to save a modified order before an action drops it. True when the action
 // may go on: the user answered No, or answered Yes and `salva` saved the order.

@@ -332,6 +332,148 @@ TEST_F(SalvaCommessaTest, FailedWriteKeepsTheOrderUnsaved)
     ExpectNothingSaved();
 }
 
+TEST_F(SalvaCommessaTest, SaveAsAsksEveryTimeAndBindsTheOrderToTheNewFile)
+{
+    commessa.NomeFile = dir.File(wxS("vecchio.km4"));
+    answer = dir.File(wxS("nuovo.km4"));
+    const auto saveAs = [this](const wxString& cliente)
+    {
+        return SalvaCommessaConNome(
+            commessa, settings, HeaderTexts{cliente, wxString()},
+            [this]()
+            {
+                ++asked;
+                return answer;
+            },
+            reporter);
+    };
+
+    // The same refusals as a save, before any question.
+    EXPECT_FALSE(saveAs(wxString()));
+    EXPECT_EQ(std::vector<wxString>{kSenzaCliente}, reporter.Errors());
+    EXPECT_EQ(0, asked);
+
+    reporter.Clear();
+    ASSERT_TRUE(saveAs(wxS("Rossi")));
+    EXPECT_EQ(1, asked);
+    EXPECT_TRUE(reporter.messages.empty());
+    EXPECT_FALSE(wxFileName::FileExists(dir.File(wxS("vecchio.km4"))));
+    EXPECT_TRUE(wxFileName::FileExists(answer));
+    EXPECT_EQ(answer, commessa.NomeFile);
+    EXPECT_FALSE(commessa.Modificata);
+    EXPECT_EQ(answer, settings.FileHistory.GetFile(0));
+    EXPECT_EQ(dir.Path(), settings.UltimaCartella);
+
+    // Cancelled: the order stays bound to the file it has.
+    commessa.Modificata = true;
+    answer.clear();
+    EXPECT_FALSE(saveAs(wxS("Rossi")));
+    EXPECT_EQ(2, asked);
+    EXPECT_EQ(dir.File(wxS("nuovo.km4")), commessa.NomeFile);
+    EXPECT_TRUE(commessa.Modificata);
+}
+
+TEST(MainFrameFlowsTest, JobFileFilterAddsTheExtensionToNamesWithoutIt)
+{
+    struct Case
+    {
+        const char* typed;
+        bool filtroCommesse;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"/c/ordine", true, "/c/ordine.km4"},
+        {"/c/ordine.km4", true, "/c/ordine.km4"},
+        {"/c/ORDINE.KM4", true, "/c/ORDINE.KM4"},
+        {"/c/ordine.Km4", true, "/c/ordine.Km4"},
+        // A dot inside the name is not the job file's extension.
+        {"/c/ordine.v2", true, "/c/ordine.v2.km4"},
+        {"/c/ordine.txt", true, "/c/ordine.txt.km4"},
+        {"/c/ordine.", true, "/c/ordine.km4"},
+        {"/c/.km4", true, "/c/.km4.km4"},
+        {"/c.d/ordine", true, "/c.d/ordine.km4"},
+        {"/c/ordine km4", true, "/c/ordine km4.km4"},
+        {"", true, ""},
+        // "Tutti i file": as typed.
+        {"/c/ordine", false, "/c/ordine"},
+        {"/c/ordine.v2", false, "/c/ordine.v2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wxString::FromUTF8(c.path), NomeFileCommessa(wxString::FromUTF8(c.typed), c.filtroCommesse))
+            << c.typed << (c.filtroCommesse ? " (*.km4)" : " (*.*)");
+}
+
+TEST(MainFrameFlowsTest, FileDialogsStartInTheLastFolderThenDocumentsThenHome)
+{
+    CTempDir dir;
+    const wxString ultima = dir.File(wxS("commesse"));
+    const wxString documenti = dir.File(wxS("Documenti"));
+    ASSERT_TRUE(wxFileName::Mkdir(ultima));
+    ASSERT_TRUE(wxFileName::Mkdir(documenti));
+    const wxString home = dir.Path();
+    const wxString sparita = dir.File(wxS("cancellata"));
+
+    EXPECT_EQ(ultima, CartellaIniziale(ultima, documenti, home));
+    EXPECT_EQ(documenti, CartellaIniziale(wxString(), documenti, home));
+    EXPECT_EQ(documenti, CartellaIniziale(sparita, documenti, home));
+    EXPECT_EQ(home, CartellaIniziale(sparita, sparita, home));
+    EXPECT_EQ(home, CartellaIniziale(wxString(), wxString(), home));
+
+    CSettings settings;
+    RicordaCartella(settings, ultima + wxS("/Rossi.km4"));
+    EXPECT_EQ(ultima, settings.UltimaCartella);
+}
+
+TEST(MainFrameFlowsTest, DuplicatingPutsEachCopyRightAfterItsEntry)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<size_t> rows;
+        std::vector<const char*> names;
+        std::vector<size_t> copies;
+    };
+    const Case cases[] = {
+        {"one", {1}, {"A", "B", "B (2)", "C"}, {2}},
+        {"the last", {2}, {"A", "B", "C", "C (2)"}, {3}},
+        {"several, each after its own", {0, 2}, {"A", "A (2)", "B", "C", "C (2)"}, {1, 4}},
+        {"given in any order, twice", {2, 0, 2}, {"A", "A (2)", "B", "C", "C (2)"}, {1, 4}},
+        {"all", {0, 1, 2}, {"A", "A (2)", "B", "B (2)", "C", "C (2)"}, {1, 3, 5}},
+        {"none", {}, {"A", "B", "C"}, {}},
+        {"past the end", {3, 7}, {"A", "B", "C"}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CCommessa commessa;
+        for (const char* nome : {"A", "B", "C"})
+        {
+            CSerramento s;
+            s.Nome = wxString::FromUTF8(nome);
+            s.Quantita = 2;
+            s.LarghezzaAnta = 800;
+            s.Articoli = {CArticolo(wxS("4700.L"), wxS("Kit base"), wxS("Kit"), 1, wxS("ARGENTO"), 1),
+                          CArticolo(wxS("4751"), nome, nome, 5, wxString(), 2)};
+            commessa.Append(s);
+        }
+        const std::vector<size_t> copies = DuplicaSerramenti(commessa, c.rows);
+        EXPECT_EQ(c.copies, copies);
+        std::vector<wxString> names;
+        for (const CSerramento& s : commessa.Serramenti)
+            names.push_back(s.Nome);
+        std::vector<wxString> expected(c.names.begin(), c.names.end());
+        EXPECT_EQ(expected, names);
+        EXPECT_EQ(!c.copies.empty(), commessa.Modificata);
+        // A copy is its entry in every field but the name, parts list included.
+        for (const size_t copy : copies)
+        {
+            CSerramento original = commessa.GetSerramento(copy - 1);
+            original.Nome += wxS(" (2)");
+            EXPECT_EQ(original, commessa.GetSerramento(copy));
+        }
+    }
+}
+
 TEST(MainFrameFlowsTest, LoadingGivesAFreshOrderOrNothing)
 {
     CTempDir dir;

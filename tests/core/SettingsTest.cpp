@@ -44,6 +44,7 @@ TEST_F(SettingsStore, EmptyStoreGivesTheDefaults)
     EXPECT_FALSE(s.Maximized);
     EXPECT_EQ(s.FileHistory.GetCount(), 0u);
     EXPECT_EQ(s.RagioneSociale, "");
+    EXPECT_EQ(s.UltimaCartella, "");
     EXPECT_EQ(s.Manovra, 0);
     EXPECT_EQ(s.Fulcro, 0);
     EXPECT_EQ(s.Apertura, 0);
@@ -68,6 +69,7 @@ TEST_F(SettingsStore, SaveAndLoadRoundTrip)
     s.EstrusoreID = -1000; s.ProfiloID = 77;
     s.FileHistory.AddFile(wxS("/jobs/b.km4"));
     s.FileHistory.AddFile(wxS("/jobs/a.km4"));
+    s.UltimaCartella = wxString::FromUTF8("/jobs/2026 — cantiere");
     s.Save(Store());
     Reopen();
 
@@ -78,6 +80,7 @@ TEST_F(SettingsStore, SaveAndLoadRoundTrip)
     EXPECT_EQ(back.w, 900);
     EXPECT_EQ(back.h, 700);
     EXPECT_EQ(back.RagioneSociale, s.RagioneSociale);
+    EXPECT_EQ(back.UltimaCartella, s.UltimaCartella);
     EXPECT_EQ(back.Manovra, 1);
     EXPECT_EQ(back.Fulcro, 1);
     EXPECT_EQ(back.Apertura, 1);

@@ -81,25 +81,37 @@ inline CExpectMessage ExpectError(const wxString& text)
 }
 
 // A file dialog with this title; it ends with OK and `path`, or is cancelled when `path` is
-// empty.
+// empty. `filter` is the file type the user leaves chosen (0 the job files, 1 all files);
+// `folder`, when given, is where the dialog must start.
 class CExpectFileDialog : public wxExpectModalBase<wxFileDialog, CExpectFileDialog>
 {
 public:
-    CExpectFileDialog(const wxString& title, const wxString& path) : m_title(title), m_path(path) {}
+    CExpectFileDialog(const wxString& title, const wxString& path, int filter = 0, const wxString& folder = wxString())
+        : m_title(title), m_path(path), m_filter(filter), m_folder(folder)
+    {
+    }
 
 protected:
     int OnInvoked(wxFileDialog* dialog) const override
     {
         EXPECT_EQ(m_title, dialog->GetMessage());
         EXPECT_EQ(wxS("Commesse Kolmexa4 (*.km4)|*.km4|Tutti i file (*.*)|*.*"), dialog->GetWildcard());
+        // Never the working directory, which is the program's folder.
+        EXPECT_FALSE(dialog->GetDirectory().empty());
+        if (!m_folder.empty())
+        {
+            EXPECT_EQ(m_folder, dialog->GetDirectory());
+        }
         if (m_path.empty())
             return wxID_CANCEL;
+        dialog->SetFilterIndex(m_filter);
         dialog->SetPath(m_path);
         // GTK selects an existing file in an open dialog only once it has read the folder,
         // which it does from the event loop.
         for (int i = 0; i < 1000 && dialog->GetPath() != m_path; ++i)
             wxTheApp->Yield(true);
         EXPECT_EQ(m_path, dialog->GetPath());
+        EXPECT_EQ(m_filter, dialog->GetFilterIndex());
         return wxID_OK;
     }
     wxString GetDefaultDescription() const override { return wxS("file dialog \"") + m_title + wxS("\""); }
@@ -107,15 +119,17 @@ protected:
 private:
     wxString m_title;
     wxString m_path;
+    int m_filter;
+    wxString m_folder;
 };
 
-inline CExpectFileDialog ExpectSaveAs(const wxString& path)
+inline CExpectFileDialog ExpectSaveAs(const wxString& path, int filter = 0, const wxString& folder = wxString())
 {
-    return CExpectFileDialog(wxS("Salva commessa con nome"), path);
+    return CExpectFileDialog(wxS("Salva commessa con nome"), path, filter, folder);
 }
-inline CExpectFileDialog ExpectOpen(const wxString& path)
+inline CExpectFileDialog ExpectOpen(const wxString& path, const wxString& folder = wxString())
 {
-    return CExpectFileDialog(wxS("Apri commessa"), path);
+    return CExpectFileDialog(wxS("Apri commessa"), path, 0, folder);
 }
 
 // Edits as the window entry dialog would: records what it was given, applies `change` and

@@ -35,7 +35,8 @@ TEST_F(MainFrameTest, OpensOnANewOrderWithItsMenusToolbarAndControls)
     EXPECT_EQ(wxS("File"), bar->GetMenuLabel(0));
     EXPECT_EQ(wxS("Strumenti"), bar->GetMenuLabel(1));
     EXPECT_EQ(wxS("?"), bar->GetMenuLabel(2));
-    EXPECT_EQ(wxS("Nuova commessa\tCtrl-N|Apri commessa\tCtrl-O|Salva commessa\tCtrl-S|---|Stampa\tCtrl-P|---|Esci|"),
+    EXPECT_EQ(wxS("Nuova commessa\tCtrl-N|Apri commessa\tCtrl-O|Salva commessa\tCtrl-S|"
+                  "Salva commessa con nome...\tCtrl-Shift-S|---|Stampa\tCtrl-P|---|Esci|"),
               MenuLabels(bar->GetMenu(0)));
     EXPECT_EQ(wxS("Opzioni|"), MenuLabels(bar->GetMenu(1)));
     EXPECT_EQ(wxS("Ricerca aggiornamenti|---|Informazioni su Kolmexa4|"), MenuLabels(bar->GetMenu(2)));
@@ -64,6 +65,8 @@ TEST_F(MainFrameTest, OpensOnANewOrderWithItsMenusToolbarAndControls)
 
     EXPECT_EQ(wxS("Aggiunge un elemento alla commessa"), Find<wxButton>(ID_BUTTON_AGGIUNGI)->GetToolTipText());
     EXPECT_EQ(wxS("Modifica l'elemento selezionato"), Find<wxButton>(ID_BUTTON_MODIFICA)->GetToolTipText());
+    EXPECT_EQ(wxS("Aggiunge una copia di ogni elemento selezionato"),
+              Find<wxButton>(ID_BUTTON_DUPLICA)->GetToolTipText());
     EXPECT_EQ(wxS("Elimina l'elemento selezionato"), Find<wxButton>(ID_BUTTON_ELIMINA)->GetToolTipText());
     EXPECT_TRUE(Descrizione()->IsMultiLine());
     EXPECT_NE(nullptr, Find<wxWindow>(ID_PANEL));
@@ -193,7 +196,7 @@ TEST_F(MainFrameTest, ControlsStayInPlaceWithEntries)
         EXPECT_LT(estrusori.GetRight(), profili.GetLeft());
         EXPECT_LT(estrusori.GetBottom(), list.GetTop());
         EXPECT_GT(list.GetHeight(), 100);
-        for (int id : {ID_BUTTON_AGGIUNGI, ID_BUTTON_MODIFICA, ID_BUTTON_ELIMINA})
+        for (int id : {ID_BUTTON_AGGIUNGI, ID_BUTTON_MODIFICA, ID_BUTTON_DUPLICA, ID_BUTTON_ELIMINA})
         {
             const wxRect button = Find<wxWindow>(id)->GetRect();
             EXPECT_LT(list.GetRight(), button.GetLeft()) << id;
