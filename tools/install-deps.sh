@@ -12,6 +12,7 @@ packages=(
   libcairo2-dev fonts-liberation2
   xvfb xauth x11-utils xdotool imagemagick
   poppler-utils qpdf libxml2-utils
+  time procps
 )
 
 missing=()
