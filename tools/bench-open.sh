@@ -37,15 +37,17 @@ if [ -z "$job" ]; then
   KM4_BENCH_REPORTS_JOBFILE="$job" "$bench" --benchmark_filter=BM_ReportCsv --benchmark_min_time=0.01 >/dev/null 2>&1
 fi
 [ -s "$job" ] || { echo "no order to open: $job" >&2; exit 1; }
-title="$job - Kolmexa4"
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
-# One run: prints "milliseconds kilobytes".
+# One run: prints "wall-milliseconds peak-kilobytes cpu-milliseconds" (CPU: user + system,
+# which a busy machine inflates far less than the wall time).
+# Without an order the program starts on a new one: the cost of the start alone.
 open_once() {
-  local start pid child id="" ms
+  local title="Nuova commessa - Kolmexa4" start pid child id="" ms
+  [ $# -eq 0 ] || title="$1 - Kolmexa4"
   start="$(now_ms)"
-  /usr/bin/time -f '%M' -o "$work/rss" "$program" "$job" &
+  /usr/bin/time -f '%M %U %S' -o "$work/rss" "$program" "$@" &
   pid=$!
   for _ in $(seq 1 3000); do
     child="$(pgrep -P "$pid" -x kolmexa4 || true)"
@@ -61,28 +63,30 @@ open_once() {
   sleep 0.5
   kill "$child" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  echo "$ms $(tail -1 "$work/rss")"
+  echo "$ms $(tail -1 "$work/rss" | awk '{ printf "%d %d", $1, ($2 + $3) * 1000 }')"
 }
 
 show_once() {
   local start ms
   start="$(now_ms)"
-  /usr/bin/time -f '%M' -o "$work/rss" "$km4" show "$job" >/dev/null
+  /usr/bin/time -f '%M %U %S' -o "$work/rss" "$km4" show "$job" >/dev/null
   ms=$(( $(now_ms) - start ))
-  echo "$ms $(tail -1 "$work/rss")"
+  echo "$ms $(tail -1 "$work/rss" | awk '{ printf "%d %d", $1, ($2 + $3) * 1000 }')"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { printf "%d", v[int((NR + 1) / 2)] }'; }
 report() {
   local name="$1" samples="$2"
-  printf "%-26s %6d ms  peak %4d MB   (median of %d runs)\n" "$name" \
-    "$(echo "$samples" | cut -d' ' -f1 | median)" \
+  printf "%-26s wall %6d ms  CPU %6d ms  peak %4d MB   (median of %d runs)\n" "$name" \
+    "$(echo "$samples" | cut -d' ' -f1 | median)" "$(echo "$samples" | cut -d' ' -f3 | median)" \
     "$(( $(echo "$samples" | cut -d' ' -f2 | median) / 1024 ))" "$runs"
 }
 
 entries="$("$km4" show "$job" | sed -n 's/^Serramenti: //p')"
 echo "order: $entries entries, $(du -h "$job" | cut -f1)"
-open_samples="$(for _ in $(seq "$runs"); do open_once; done)"
+open_samples="$(for _ in $(seq "$runs"); do open_once "$job"; done)"
+empty_samples="$(for _ in $(seq "$runs"); do open_once; done)"
 show_samples="$(for _ in $(seq "$runs"); do show_once; done)"
 report "kolmexa4 ORDER (on screen)" "$open_samples"
+report "kolmexa4 (new order)" "$empty_samples"
 report "km4 show ORDER" "$show_samples"
