@@ -426,31 +426,36 @@ TEST_F(EntryDialogUserTest, StoredChoicesTheCatalogueNoLongerHasAreNotSelected)
 
 TEST_F(EntryDialogUserTest, LayoutNothingOverlapsAtTheDefaultSizeAndWhenEnlarged)
 {
-    Open(CSerramento(), EstrusoreNonSpecificato, NessunaScelta, true);
-    Enter(true);
-    SaveScreenshot(dialog, wxS("entry-french"));
-    for (const wxSize extra : {wxSize(0, 0), wxSize(300, 200)})
+    for (const bool doppia : {false, true})
     {
-        dialog->SetSize(dialog->GetMinSize() + extra);
-        Idle();
-        const wxRect client(dialog->GetClientSize());
-        std::vector<wxWindow*> shown;
-        for (wxWindow* child : dialog->GetChildren())
-            if (child->IsShown())
-                shown.push_back(child);
-        for (size_t i = 0; i < shown.size(); ++i)
+        SCOPED_TRACE(doppia ? "double" : "single");
+        Open(CSerramento(), EstrusoreNonSpecificato, NessunaScelta, true);
+        Enter(doppia);
+        // Later pictures of the same process come out stale on a display without a window manager.
+        if (!doppia)
+            SaveScreenshot(dialog, wxS("entry-french-single"));
+        for (const wxSize extra : {wxSize(0, 0), wxSize(300, 200)})
         {
-            EXPECT_TRUE(client.Contains(shown[i]->GetRect())) << "clipped: " << shown[i]->GetId() << " "
-                                                               << shown[i]->GetLabel().utf8_string();
-            for (size_t j = i + 1; j < shown.size(); ++j)
-                EXPECT_FALSE(shown[i]->GetRect().Intersects(shown[j]->GetRect()))
-                    << shown[i]->GetLabel().utf8_string() << " / " << shown[j]->GetLabel().utf8_string();
+            dialog->SetSize(dialog->GetMinSize() + extra);
+            Idle();
+            const wxRect client(dialog->GetClientSize());
+            std::vector<wxWindow*> shown;
+            for (wxWindow* child : dialog->GetChildren())
+                if (child->IsShown())
+                    shown.push_back(child);
+            for (size_t i = 0; i < shown.size(); ++i)
+            {
+                EXPECT_TRUE(client.Contains(shown[i]->GetRect())) << "clipped: " << shown[i]->GetId() << " "
+                                                                   << shown[i]->GetLabel().utf8_string();
+                for (size_t j = i + 1; j < shown.size(); ++j)
+                    EXPECT_FALSE(shown[i]->GetRect().Intersects(shown[j]->GetRect()))
+                        << shown[i]->GetLabel().utf8_string() << " / " << shown[j]->GetLabel().utf8_string();
+            }
+            auto* list = Control<wxListCtrl>(ID_LISTCTRL_ARTICOLI);
+            // A vertical scroll bar that appears with the rows takes a few pixels afterwards.
+            EXPECT_NEAR(list->GetClientSize().x - 262, list->GetColumnWidth(ColDescrizione), 20);
         }
-        auto* list = Control<wxListCtrl>(ID_LISTCTRL_ARTICOLI);
-        // A vertical scroll bar that appears with the rows takes a few pixels afterwards.
-        EXPECT_NEAR(list->GetClientSize().x - 262, list->GetColumnWidth(ColDescrizione), 20);
     }
-
 }
 
 } // namespace entry_dialog_test
