@@ -7,10 +7,12 @@
 #include "support/Screenshot.h"
 
 #include "app/NumberFormat.h"
+#include "app/WindowLayoutUi.h"
 #include "graphics/PicturesUi.h"
 #include "mainframe/MainFrameFlows.h"
 #include "MainFrameTest.h"
 
+#include <wx/config.h>
 #include <wx/statbmp.h>
 
 #include <algorithm>
@@ -456,6 +458,24 @@ TEST_F(EntryDialogUserTest, LayoutNothingOverlapsAtTheDefaultSizeAndWhenEnlarged
             EXPECT_NEAR(list->GetClientSize().x - 262, list->GetColumnWidth(ColDescrizione), 20);
         }
     }
+}
+
+TEST_F(EntryDialogTest, ClosingKeepsTheLayoutForTheNextOpening)
+{
+    Open(CSerramento());
+    const wxSize client = dialog->GetClientSize() + wxSize(120, 80);
+    dialog->SetClientSize(client);
+    PumpEvents();
+    wxPoint where = dialog->GetPosition();
+    ASSERT_TRUE(LayoutPlausibileOnDisplay(where.x, where.y, client.x, client.y));
+    Close();
+    EXPECT_EQ(client.x, wxConfigBase::Get()->ReadLong(wxS("/WindowsLayout/10006/w"), -1));
+
+    Open(CSerramento());
+    EXPECT_EQ(client, dialog->GetClientSize());
+    EXPECT_EQ(where, dialog->GetPosition());
+    Close();
+    wxConfigBase::Get()->DeleteGroup(wxS("/WindowsLayout/10006"));
 }
 
 } // namespace entry_dialog_test
