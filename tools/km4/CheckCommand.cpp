@@ -29,9 +29,9 @@ int RunCheck(const std::vector<wxString>& args)
     CStderrReporter stderrReporter;
     CCommessa commessa;
     wxSQLite3Database db;
-    wxString version;
+    wxString serviceText;
     if (!commessa.Load(options.jobPath, stderrReporter) ||
-        !OpenExistingCatalogue(db, options.cataloguePath, version, stderrReporter))
+        !OpenExistingCatalogue(db, options.cataloguePath, serviceText, stderrReporter))
         return 1;
 
     CCapturingReporter reporter(stderrReporter);

@@ -21,9 +21,9 @@ void PrintLine(const wxString& text);
 // The catalogue beside the km4 program, used when a command is given none.
 wxString DefaultCataloguePath();
 
-// Opens the catalogue at path and reads its structure version. A missing file is reported,
-// never created; on any failure the connection is closed again.
-bool OpenExistingCatalogue(wxSQLite3Database& db, const wxString& path, wxString& version, IReporter& reporter);
+// Opens the catalogue at path and reads its structure version into serviceText. A missing
+// file is reported, never created; on any failure the connection is closed again.
+bool OpenExistingCatalogue(wxSQLite3Database& db, const wxString& path, wxString& serviceText, IReporter& reporter);
 
 // Shared by the command files; each defines one.
 int RunCatalogueInfo(const std::vector<wxString>& args);

@@ -115,8 +115,8 @@ bool NomiProfilo(const ExportOptions& options, const CCommessa& commessa, Intest
                  CStderrReporter& reporter)
 {
     wxSQLite3Database db;
-    wxString version;
-    if (!OpenExistingCatalogue(db, options.cataloguePath, version, reporter))
+    wxString serviceText;
+    if (!OpenExistingCatalogue(db, options.cataloguePath, serviceText, reporter))
         return false;
     intestazione.estrusore = Etichetta(ListEstrusori(db, reporter), commessa.Estrusore);
     if (commessa.HasEstrusore())

@@ -45,9 +45,9 @@ int RunRecompute(const std::vector<wxString>& args)
     CStderrReporter reporter;
     CCommessa commessa;
     wxSQLite3Database db;
-    wxString version;
+    wxString serviceText;
     if (!commessa.Load(options.jobPath, reporter) ||
-        !OpenExistingCatalogue(db, options.cataloguePath, version, reporter))
+        !OpenExistingCatalogue(db, options.cataloguePath, serviceText, reporter))
         return 1;
 
     const EntryContext context{db, reporter, options.languageId, options.isFrench, commessa.Estrusore,
