@@ -8,6 +8,7 @@
 #include "entry/HingeTypes.h"
 #include "job/Commessa.h"
 
+#include "support/FileBytes.h"
 #include "support/CatalogueFixture.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
@@ -37,14 +38,6 @@ struct Km4Run
     std::string err;
 };
 
-std::string ReadBytes(const wxString& path)
-{
-    std::ifstream in(path.utf8_string(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 std::string Quote(const std::string& s)
 {
     std::string quoted = "'";
@@ -65,8 +58,8 @@ Km4Run Km4(const std::vector<std::string>& args)
     Km4Run run;
     const int status = std::system(command.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadBytes(out);
-    run.err = ReadBytes(err);
+    run.out = ReadFileBytes(out);
+    run.err = ReadFileBytes(err);
     return run;
 }
 
@@ -381,7 +374,7 @@ TEST_F(EntryCommandsDemo, CheckPrintsEachEntrysVerdict)
     job.Append(noBolt);
     const wxString path = m_dir.File(wxS("job.km4"));
     ASSERT_TRUE(job.Save(path, reporter));
-    const std::string before = ReadBytes(path);
+    const std::string before = ReadFileBytes(path);
 
     const Km4Run run = Km4({"check", S(path), "--catalogue", KM4_DEMO_CATALOGUE});
     EXPECT_EQ(run.status, 1);
@@ -391,7 +384,7 @@ TEST_F(EntryCommandsDemo, CheckPrintsEachEntrysVerdict)
                   "1\tCucina\tOK", "2\t\tNome del serramento mancante",
                   "3\tLarga\tNON ESEGUIBILE: per larghezze superiori a 1400 mm e' obbligatorio il fulcro orizzontale",
                   "4\tIngresso\tOK", "5\tSenza paletto\tNon e' stato selezionato nessun paletto"}));
-    EXPECT_EQ(ReadBytes(path), before); // check never writes
+    EXPECT_EQ(ReadFileBytes(path), before); // check never writes
 
     CCommessa good;
     good.Cliente = wxS("Verdi");
@@ -468,11 +461,11 @@ TEST(EntryCommands, RecomputeKeepsTheFileWhenTheCatalogueFailsHalfWay)
     job.Append(s);
     const wxString path = dir.File(wxS("job.km4"));
     ASSERT_TRUE(job.Save(path, reporter));
-    const std::string before = ReadBytes(path);
+    const std::string before = ReadFileBytes(path);
 
     const Km4Run run = Km4({"recompute", S(path), "--catalogue", S(catalogue)});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("Si e' verificato un errore di accesso ai dati: "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("nothing was written"), std::string::npos) << run.err;
-    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(ReadFileBytes(path), before);
 }

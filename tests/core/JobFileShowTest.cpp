@@ -1,3 +1,4 @@
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +12,6 @@
 #include <sys/wait.h>
 
 namespace {
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 struct ShowRun
 {
@@ -45,7 +38,7 @@ ShowRun Show(const std::string& file)
         run.out.append(buffer, got);
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = ReadBytes(errPath);
+    run.err = ReadFileBytes(errPath);
     return run;
 }
 
@@ -56,7 +49,7 @@ TEST(JobFileShow, PrintsTheOrderAsTheProgramReadsIt)
     const ShowRun run = Show("expected.km4");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, ReadBytes(KM4_TEST_DATA_DIR "/jobfile/expected-show.txt"));
+    EXPECT_EQ(run.out, ReadFileBytes(KM4_TEST_DATA_DIR "/jobfile/expected-show.txt"));
 }
 
 TEST(JobFileShow, ARefusedFileEndsWithTheReadersMessage)
