@@ -8,8 +8,9 @@
 #include "entry/HingeTypes.h"
 #include "job/Commessa.h"
 
-#include "support/FileBytes.h"
 #include "support/CatalogueFixture.h"
+#include "support/FileBytes.h"
+#include "support/Km4Run.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 #include "support/WxStringPrint.h"
@@ -31,36 +32,9 @@
 
 namespace {
 
-struct Km4Run
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& s)
-{
-    std::string quoted = "'";
-    for (char c : s)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
 Km4Run Km4(const std::vector<std::string>& args)
 {
-    CTempDir dir;
-    std::string command = Quote(KM4_PROGRAM_DIR "/km4");
-    for (const std::string& a : args)
-        command += " " + Quote(a);
-    const wxString out = dir.File(wxS("out.txt"));
-    const wxString err = dir.File(wxS("err.txt"));
-    command += " >" + Quote(out.utf8_string()) + " 2>" + Quote(err.utf8_string());
-    Km4Run run;
-    const int status = std::system(command.c_str());
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadFileBytes(out);
-    run.err = ReadFileBytes(err);
-    return run;
+    return RunKm4(args);
 }
 
 std::string S(const wxString& s)
