@@ -8,12 +8,9 @@
 
 int RunCatalogueInfo(const std::vector<wxString>& args)
 {
-    CStderrReporter reporter;
     if (args.size() > 1)
-    {
-        reporter.ShowError(wxS("usage: km4 catalogue-info [FILE]"));
-        return 2;
-    }
+        return UsageError("catalogue-info");
+    CStderrReporter reporter;
     const wxString path = args.empty() ? DefaultCataloguePath() : args[0];
     wxSQLite3Database db;
     wxString serviceText;

@@ -11,9 +11,14 @@ class wxSQLite3Database;
 struct Km4Command
 {
     const char* name;
-    const char* usage;
+    const char* usage; // what follows "km4 NAME" on its command line
     int (*run)(const std::vector<wxString>& args);
+    const char* summary = nullptr; // what it does, for the help
 };
+
+// Tells the user how the command is called, in the words of the help, and gives the exit
+// status of a usage error. Every command's usage error goes out through here.
+int UsageError(const char* name);
 
 // Output goes to stdout as UTF-8.
 void PrintLine(const wxString& text);
