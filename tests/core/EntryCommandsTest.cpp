@@ -11,6 +11,7 @@
 #include "support/CatalogueFixture.h"
 #include "support/FileBytes.h"
 #include "support/Km4Run.h"
+#include "support/Messages.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 #include "support/WxStringPrint.h"
@@ -439,7 +440,7 @@ TEST(EntryCommands, RecomputeKeepsTheFileWhenTheCatalogueFailsHalfWay)
 
     const Km4Run run = Km4({"recompute", S(path), "--catalogue", S(catalogue)});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("Si e' verificato un errore di accesso ai dati: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(kDataAccessPrefix.utf8_string()), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("nothing was written"), std::string::npos) << run.err;
     EXPECT_EQ(ReadFileBytes(path), before);
 }
