@@ -1,3 +1,5 @@
+#include "support/FileBytes.h"
+#include "support/Km4Run.h"
 #include "support/TempDir.h"
 
 #include "app/Reporter.h"
@@ -15,62 +17,33 @@
 
 namespace {
 
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-struct ShowRun
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 // Runs `km4 show` from the test data folder, so that the file name it prints does not depend on
 // where the sources are.
-ShowRun Show(const std::string& file, const std::string& options = std::string())
+Km4Run Show(const std::string& file, std::vector<std::string> options = {})
 {
-    CTempDir dir;
-    const std::string errPath = dir.File(wxS("stderr.txt")).utf8_string();
-    const std::string command = "cd '" KM4_TEST_DATA_DIR "/jobfile' && '" KM4_PROGRAM_DIR "/km4' show '" + file +
-                                "' " + options + " 2>'" + errPath + "'";
-    ShowRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.out.append(buffer, got);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = ReadBytes(errPath);
-    return run;
+    options.insert(options.begin(), {"show", file});
+    return RunKm4(options, {KM4_TEST_DATA_DIR "/jobfile", {}});
 }
 
 } // namespace
 
 TEST(JobFileShow, PrintsTheOrderAsTheProgramReadsIt)
 {
-    const ShowRun run = Show("expected.km4");
+    const Km4Run run = Show("expected.km4");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, ReadBytes(KM4_TEST_DATA_DIR "/jobfile/expected-show.txt"));
+    EXPECT_EQ(run.out, ReadFileBytes(KM4_TEST_DATA_DIR "/jobfile/expected-show.txt"));
 }
 
 TEST(JobFileShow, ARefusedFileEndsWithTheReadersMessage)
 {
-    const ShowRun refused = Show("wrong-root.km4");
+    const Km4Run refused = Show("wrong-root.km4");
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err,
               "error: Impossibile proseguire: questo non e' un file di dati valido per questo programma.\n");
 
-    const ShowRun missing = Show("no-such-order.km4");
+    const Km4Run missing = Show("no-such-order.km4");
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(missing.err, "error: Il file specificato e' inesistente\n");
@@ -101,19 +74,19 @@ TEST(JobFileShow, NamesExtruderAndProfileFromTheCatalogue)
     {
         const char* what;
         int estrusore, profilo;
-        std::string options;
+        std::vector<std::string> options;
         std::string estrusoreLine, profiloLine;
         bool catalogueMessage;
     };
     const Case cases[] = {
-        {"both listed", 2, 203, "", "Estrusore: 2 (Ardeca Profili)", "Profilo: 203 (AR 70 Complanare)", false},
-        {"not specified", -1000, -1, "", "Estrusore: -1000 (Non specificato)", "Profilo: -1", false},
-        {"nothing chosen", -1, -1, "", "Estrusore: -1", "Profilo: -1", false},
-        {"profile out of production", 2, 204, "", "Estrusore: 2 (Ardeca Profili)", "Profilo: 204", false},
-        {"profile of another extruder", 3, 203, "", "Estrusore: 3 (Estrusi Morlano)", "Profilo: 203", false},
-        {"catalogue given", 2, 203, "--catalogue '" KM4_DEMO_CATALOGUE "'", "Estrusore: 2 (Ardeca Profili)",
+        {"both listed", 2, 203, {}, "Estrusore: 2 (Ardeca Profili)", "Profilo: 203 (AR 70 Complanare)", false},
+        {"not specified", -1000, -1, {}, "Estrusore: -1000 (Non specificato)", "Profilo: -1", false},
+        {"nothing chosen", -1, -1, {}, "Estrusore: -1", "Profilo: -1", false},
+        {"profile out of production", 2, 204, {}, "Estrusore: 2 (Ardeca Profili)", "Profilo: 204", false},
+        {"profile of another extruder", 3, 203, {}, "Estrusore: 3 (Estrusi Morlano)", "Profilo: 203", false},
+        {"catalogue given", 2, 203, {"--catalogue", KM4_DEMO_CATALOGUE}, "Estrusore: 2 (Ardeca Profili)",
          "Profilo: 203 (AR 70 Complanare)", false},
-        {"no catalogue: the ids alone", 2, 203, "--catalogue /nonexistent/Kolmexa4.km4data", "Estrusore: 2",
+        {"no catalogue: the ids alone", 2, 203, {"--catalogue", "/nonexistent/Kolmexa4.km4data"}, "Estrusore: 2",
          "Profilo: 203", true},
     };
     for (const Case& c : cases)
@@ -127,7 +100,7 @@ TEST(JobFileShow, NamesExtruderAndProfileFromTheCatalogue)
         CSilentReporter reporter;
         ASSERT_TRUE(commessa.Save(path, reporter));
 
-        const ShowRun run = Show(path.utf8_string(), c.options);
+        const Km4Run run = Show(path.utf8_string(), c.options);
         EXPECT_EQ(run.status, 0) << c.what;
         EXPECT_TRUE(HasLine(run.out, c.estrusoreLine)) << c.what << "\n" << run.out;
         EXPECT_TRUE(HasLine(run.out, c.profiloLine)) << c.what << "\n" << run.out;
@@ -140,11 +113,13 @@ TEST(JobFileShow, NamesExtruderAndProfileFromTheCatalogue)
 
 TEST(JobFileShow, WrongArgumentsGiveTheUsage)
 {
-    for (const std::string options : {"--catalogue", "--catalogue ''", "--bogus", "second.km4"})
+    const std::vector<std::vector<std::string>> cases = {{"--catalogue"}, {"--catalogue", ""}, {"--bogus"},
+                                                         {"second.km4"}};
+    for (const std::vector<std::string>& options : cases)
     {
-        const ShowRun run = Show("expected.km4", options);
-        EXPECT_EQ(run.status, 2) << options;
-        EXPECT_EQ(run.out, "") << options;
-        EXPECT_EQ(run.err, "error: usage: km4 show JOB.km4 [--catalogue FILE]\n") << options;
+        const Km4Run run = Show("expected.km4", options);
+        EXPECT_EQ(run.status, 2) << options.front();
+        EXPECT_EQ(run.out, "") << options.front();
+        EXPECT_EQ(run.err, "usage: km4 show JOB.km4 [--catalogue FILE]\n") << options.front();
     }
 }

@@ -19,14 +19,9 @@
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 
-#include <cstdio>
 #include <optional>
 
 namespace {
-
-const char kUsage[] = "usage: km4 export JOB.km4 --report order|workshop --format csv|html|pdf -o OUT "
-                      "[--company TEXT] [--catalogue FILE] [--language it|fr|de|en|es|ru]\n"
-                      "       (workshop only as html)\n";
 
 struct ExportOptions
 {
@@ -113,10 +108,7 @@ int RunExport(const std::vector<wxString>& args)
 {
     ExportOptions options;
     if (!ParseExportArgs(args, options))
-    {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
+        return UsageError("export");
     wxLocale locale;
     UseLanguage(locale, options.language);
 

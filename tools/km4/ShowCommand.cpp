@@ -67,24 +67,20 @@ void PrintSerramento(const CSerramento& s, size_t index)
 
 int RunShow(const std::vector<wxString>& args)
 {
-    CStderrReporter reporter;
     wxString jobPath;
     wxString cataloguePath = DefaultCataloguePath();
-    bool usage = false;
-    for (size_t i = 0; i < args.size() && !usage; ++i)
+    for (size_t i = 0; i < args.size(); ++i)
     {
         if (args[i] == wxS("--catalogue") && i + 1 < args.size() && !args[i + 1].empty())
             cataloguePath = args[++i];
         else if (!args[i].empty() && !args[i].StartsWith(wxS("-")) && jobPath.empty())
             jobPath = args[i];
         else
-            usage = true;
+            return UsageError("show");
     }
-    if (usage || jobPath.empty())
-    {
-        reporter.ShowError(wxS("usage: km4 show JOB.km4 [--catalogue FILE]"));
-        return 2;
-    }
+    if (jobPath.empty())
+        return UsageError("show");
+    CStderrReporter reporter;
     CCommessa commessa;
     if (!commessa.Load(jobPath, reporter))
         return 1;
