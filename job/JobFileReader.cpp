@@ -3,18 +3,14 @@
 #include "app/NumberFormat.h"
 #include "job/Commessa.h"
 #include "job/JobFileFields.h"
+#include "job/JobFileLimits.h"
 #include "job/XmlTree.h"
 
 #include <new>
 #include <string_view>
+#include <vector>
 
 namespace {
-
-// Counts come from the file: they are checked before anything is allocated from them.
-constexpr int kMaxSerramenti = 100000;
-constexpr int kMaxArticoliPerSerramento = 10000;
-// Many entries each declaring the largest parts list would still ask for billions of lines.
-constexpr long long kMaxArticoliPerCommessa = 500000;
 
 using Element = CXmlTree::Element;
 
@@ -95,6 +91,7 @@ private:
         return CXmlTree::kNone;
     }
 
+    // Counts come from the file: they are checked before anything is allocated from them.
     bool ReadSerramenti(uint32_t element)
     {
         const uint32_t numero = FirstChildNamed(element, L"Numero");
@@ -105,27 +102,66 @@ private:
             return true;
         if (count > kMaxSerramenti)
             return false;
+        // Of several elements of one entry, the last with a parts list gives the entry its
+        // list; only that one is built, so that repeating an element costs no more than its
+        // own size.
+        std::vector<uint32_t> lists(static_cast<size_t>(count), CXmlTree::kNone);
+        long long lines = 0;
+        for (uint32_t c = m_tree[element].firstChild; c != CXmlTree::kNone; c = m_tree[c].next)
+        {
+            const int position = NumberedPosition(m_tree[c].name, "Serramento", count);
+            if (position < 0)
+                continue;
+            const uint32_t articoli = LastChildNamed(c, L"Articoli");
+            const int lineCount = articoli == CXmlTree::kNone ? 0 : ArticoliCount(articoli);
+            if (lineCount > kMaxArticoliPerSerramento)
+                return false;
+            if (lineCount <= 0)
+                continue;
+            uint32_t& list = lists[static_cast<size_t>(position)];
+            if (list != CXmlTree::kNone)
+                lines -= ArticoliCount(list);
+            list = articoli;
+            lines += lineCount;
+        }
+        if (lines > kMaxArticoliPerCommessa)
+            return false;
+
         m_commessa.Serramenti.assign(static_cast<size_t>(count), CSerramento());
         for (uint32_t c = m_tree[element].firstChild; c != CXmlTree::kNone; c = m_tree[c].next)
         {
             const int position = NumberedPosition(m_tree[c].name, "Serramento", count);
-            if (position >= 0 && !ReadSerramento(c, m_commessa.Serramenti[static_cast<size_t>(position)]))
-                return false;
+            if (position >= 0)
+                ReadSerramento(c, m_commessa.Serramenti[static_cast<size_t>(position)]);
         }
+        for (size_t i = 0; i < lists.size(); ++i)
+            if (lists[i] != CXmlTree::kNone)
+                ReadArticoli(lists[i], m_commessa.Serramenti[i].Articoli);
         return true;
     }
 
-    bool ReadSerramento(uint32_t element, CSerramento& serramento)
+    uint32_t LastChildNamed(uint32_t parent, const wchar_t* name) const
     {
-        uint32_t articoli = CXmlTree::kNone;
+        uint32_t last = CXmlTree::kNone;
+        for (uint32_t c = m_tree[parent].firstChild; c != CXmlTree::kNone; c = m_tree[c].next)
+            if (HasName(m_tree[c], name))
+                last = c;
+        return last;
+    }
+
+    // The count of lines an "Articoli" element declares; without one, 0.
+    int ArticoliCount(uint32_t articoli) const
+    {
+        const uint32_t numero = FirstChildNamed(articoli, L"Numero");
+        return numero == CXmlTree::kNone ? 0 : Integer(m_tree[numero]);
+    }
+
+    // The fields of one entry; its parts list is read apart.
+    void ReadSerramento(uint32_t element, CSerramento& serramento)
+    {
         for (uint32_t c = m_tree[element].firstChild; c != CXmlTree::kNone; c = m_tree[c].next)
         {
             const Element& e = m_tree[c];
-            if (HasName(e, L"Articoli"))
-            {
-                articoli = c;
-                continue;
-            }
             for (const SerramentoField& f : kSerramentoFields)
             {
                 if (HasName(e, f.name))
@@ -140,29 +176,19 @@ private:
                 }
             }
         }
-        return articoli == CXmlTree::kNone || ReadArticoli(articoli, serramento);
     }
 
-    // Without a count, or with a count of zero or below, the parts list stays as it is.
-    bool ReadArticoli(uint32_t element, CSerramento& serramento)
+    // An "Articoli" element with a count within the bounds.
+    void ReadArticoli(uint32_t element, std::vector<CArticolo>& articoli)
     {
-        const uint32_t numero = FirstChildNamed(element, L"Numero");
-        if (numero == CXmlTree::kNone)
-            return true;
-        const int count = Integer(m_tree[numero]);
-        if (count <= 0)
-            return true;
-        m_lines += count - static_cast<long long>(serramento.Articoli.size());
-        if (count > kMaxArticoliPerSerramento || m_lines > kMaxArticoliPerCommessa)
-            return false;
-        serramento.Articoli.assign(static_cast<size_t>(count), CArticolo());
+        const int count = ArticoliCount(element);
+        articoli.assign(static_cast<size_t>(count), CArticolo());
         for (uint32_t c = m_tree[element].firstChild; c != CXmlTree::kNone; c = m_tree[c].next)
         {
             const int position = NumberedPosition(m_tree[c].name, "Articolo", count);
             if (position >= 0)
-                ReadArticolo(c, serramento.Articoli[static_cast<size_t>(position)]);
+                ReadArticolo(c, articoli[static_cast<size_t>(position)]);
         }
-        return true;
     }
 
     void ReadArticolo(uint32_t element, CArticolo& articolo)
@@ -187,27 +213,28 @@ private:
 
     const CXmlTree& m_tree;
     CCommessa& m_commessa;
-    long long m_lines = 0;
 };
 
 } // namespace
 
 JobFileStatus ReadJobFile(const std::string& bytes, CCommessa& commessa, JobFileParser parser)
 {
-    try
-    {
-        CXmlTree tree;
-        if (parser == JobFileParser::LibraryOnly || !ParsePlainXml(bytes, tree))
-        {
-            tree = CXmlTree();
-            if (!ParseXmlWithLibrary(bytes, tree))
-                return JobFileStatus::Unreadable;
-        }
-        if (tree.Empty())
-            return JobFileStatus::Unreadable;
+    const auto read = [&](const CXmlTree& tree) {
         if (!HasName(tree[tree.Root()], L"km4_root"))
             return JobFileStatus::NotAJobFile;
         return CJobFileReader(tree, commessa).ReadRoot() ? JobFileStatus::Accepted : JobFileStatus::Unreadable;
+    };
+    try
+    {
+        {
+            CXmlTree tree;
+            if (parser == JobFileParser::Automatic && ParsePlainXml(bytes, tree))
+                return read(tree);
+        }
+        CXmlTree tree;
+        if (!ParseXmlWithLibrary(bytes, tree))
+            return JobFileStatus::Unreadable;
+        return read(tree);
     }
     // The bounds keep a legitimate order far from this; a machine short of memory still gets
     // a refusal rather than a crash.
