@@ -9,7 +9,7 @@
 int RunCatalogueInfo(const std::vector<wxString>& args)
 {
     CStderrReporter reporter;
-    if (args.size() > 1)
+    if (args.size() > 1 || (args.size() == 1 && args[0].empty()))
     {
         reporter.ShowError(wxS("usage: km4 catalogue-info [FILE]"));
         return 2;

@@ -10,11 +10,12 @@
 #include <wx/wxsqlite3.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
-const char kUsage[] =
-    "usage: km4 recompute JOB.km4 [-o OUT.km4] [--catalogue FILE] [--language it|fr|de|en|es|ru]\n";
+const char kUsage[] = "usage: km4 recompute JOB.km4 [-o OUT.km4] [--allow-empty] [--catalogue FILE] "
+                      "[--language it|fr|de|en|es|ru]\n";
 
 // What the summary list says about the entry after the recompute.
 wxString Esito(const CDatiSerramentoModel& model, RecomputeResult result)
@@ -52,14 +53,20 @@ int RunRecompute(const std::vector<wxString>& args)
 
     const EntryContext context{db, reporter, options.languageId, options.isFrench, commessa.Estrusore,
                                commessa.Profilo};
+    // Entries that had a parts list and would be written without one.
+    std::vector<wxString> emptied;
     for (size_t i = 0; i < commessa.GetCount(); ++i)
     {
         CSerramento& entry = commessa.GetSerramento(i);
+        const bool hadList = !entry.Articoli.empty();
         CDatiSerramentoModel model(context);
         model.Apri(entry);
         const RecomputeResult result = model.Ricalcola();
         entry = model.m_serramento;
-        PrintLine(IntToString(static_cast<int>(i + 1)) + wxS("\t") + entry.Nome + wxS("\t") + Esito(model, result));
+        const wxString number = IntToString(static_cast<int>(i + 1));
+        PrintLine(number + wxS("\t") + entry.Nome + wxS("\t") + Esito(model, result));
+        if (hadList && entry.Articoli.empty())
+            emptied.push_back(number + wxS(" ") + entry.Nome);
     }
     CloseCatalogue(db);
 
@@ -67,6 +74,14 @@ int RunRecompute(const std::vector<wxString>& args)
     if (reporter.ErrorCount() > 0)
     {
         std::fputs("km4: the catalogue could not be read completely; nothing was written\n", stderr);
+        return 1;
+    }
+    // A catalogue that yields nothing would empty every list in silence.
+    if (!emptied.empty() && !options.allowEmpty)
+    {
+        for (const wxString& entry : emptied)
+            std::fprintf(stderr, "km4: entry %s would lose its parts list\n", entry.utf8_str().data());
+        std::fputs("km4: nothing was written (--allow-empty writes the entries without their lists)\n", stderr);
         return 1;
     }
     return commessa.Save(options.outPath.empty() ? options.jobPath : options.outPath, reporter) ? 0 : 1;

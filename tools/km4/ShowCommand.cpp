@@ -62,7 +62,7 @@ void PrintSerramento(const CSerramento& s, size_t index)
 int RunShow(const std::vector<wxString>& args)
 {
     CStderrReporter reporter;
-    if (args.size() != 1)
+    if (args.size() != 1 || args[0].empty())
     {
         reporter.ShowError(wxS("usage: km4 show JOB.km4"));
         return 2;

@@ -18,7 +18,7 @@ const Km4Command kCommands[] = {
     {"catalogue-info", "km4 catalogue-info [FILE]   structure version and rows of each catalogue table", RunCatalogueInfo},
     {"show", "km4 show JOB.km4            the job order as the program reads it", RunShow},
     {"thickness", "km4 thickness HEIGHT WIDTH   largest glass of each hinge type for a sash", RunThickness},
-    {"recompute", "km4 recompute JOB.km4 [-o OUT.km4] [--catalogue FILE] [--language CODE]   recompute every entry's parts list", RunRecompute},
+    {"recompute", "km4 recompute JOB.km4 [-o OUT.km4] [--allow-empty] [--catalogue FILE] [--language CODE]   recompute every entry's parts list", RunRecompute},
     {"check", "km4 check JOB.km4 [--catalogue FILE] [--language CODE]   the confirmation checks of every entry", RunCheck},
     {"export", "km4 export JOB.km4 --report order|workshop --format csv|html|pdf -o OUT [--company TEXT] [--catalogue FILE] [--language CODE]   the order or workshop report as a file", RunExport},
 };
