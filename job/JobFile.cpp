@@ -104,6 +104,14 @@ bool CCommessa::Load(const wxString& path, IReporter& reporter)
     // it expects "Salva" to write back to it.
     loaded.NomeFile = path;
     loaded.Modificata = false;
+    // The toolkit's string has no move: a moved order would copy its texts, however long, so
+    // they are taken out first and swapped in after.
+    wxString cliente;
+    wxString descrizione;
+    cliente.swap(loaded.Cliente);
+    descrizione.swap(loaded.Descrizione);
     *this = std::move(loaded);
+    Cliente.swap(cliente);
+    Descrizione.swap(descrizione);
     return true;
 }

@@ -25,9 +25,51 @@ bool HasName(const Element& e, const wchar_t* name)
     return k == actual.size();
 }
 
+// The tree's texts are well-formed UTF-8 (both parsers see to it). Decoded piece by piece into
+// a string sized once: the toolkit's own conversion builds the whole text a second time, which
+// for a text of millions of characters costs more than reading the file.
 wxString Text(const Element& e)
 {
-    return wxString::FromUTF8Unchecked(e.text.data(), e.text.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(e.text.data());
+    const auto* const end = p + e.text.size();
+    size_t characters = 0;
+    for (const auto* q = p; q < end; ++q)
+        characters += (*q & 0xC0) != 0x80;
+    wxString text;
+    text.reserve(characters);
+    wchar_t piece[1024];
+    size_t used = 0;
+    while (p < end)
+    {
+        char32_t c = *p++;
+        if (c >= 0x80)
+        {
+            const int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+            c &= 0x3F >> more;
+            for (int k = 0; k < more && p < end; ++k)
+                c = (c << 6) | (*p++ & 0x3F);
+        }
+        if (sizeof(wchar_t) == 2 && c >= 0x10000)
+        {
+            piece[used++] = static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+            c = 0xDC00 + ((c - 0x10000) & 0x3FF);
+        }
+        piece[used++] = static_cast<wchar_t>(c);
+        if (used >= 1022)
+        {
+            text.append(piece, used);
+            used = 0;
+        }
+    }
+    text.append(piece, used);
+    return text;
+}
+
+// The toolkit's string has no move: a long text is swapped into its field, not copied.
+void SetText(wxString& field, const Element& e)
+{
+    wxString text = Text(e);
+    field.swap(text);
 }
 
 int Integer(const Element& e)
@@ -69,9 +111,9 @@ public:
         {
             const Element& e = m_tree[c];
             if (HasName(e, L"Cliente"))
-                m_commessa.Cliente = Text(e);
+                SetText(m_commessa.Cliente, e);
             else if (HasName(e, L"Descrizione"))
-                m_commessa.Descrizione = Text(e);
+                SetText(m_commessa.Descrizione, e);
             else if (HasName(e, L"Estrusore"))
                 m_commessa.Estrusore = Integer(e);
             else if (HasName(e, L"Profilo"))
@@ -167,7 +209,7 @@ private:
                 if (HasName(e, f.name))
                 {
                     if (f.text)
-                        serramento.*f.text = Text(e);
+                        SetText(serramento.*f.text, e);
                     else if (f.integer)
                         serramento.*f.integer = Integer(e);
                     else
@@ -202,7 +244,7 @@ private:
                 if (HasName(e, f.name))
                 {
                     if (f.text)
-                        articolo.*f.text = Text(e);
+                        SetText(articolo.*f.text, e);
                     else
                         articolo.*f.integer = Integer(e);
                     break;

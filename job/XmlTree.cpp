@@ -44,6 +44,13 @@ std::string_view CXmlTree::Keep(std::string_view text)
     return std::string_view(m_block->data() + at, text.size());
 }
 
+std::string_view CXmlTree::Keep(std::string&& text)
+{
+    if (text.size() > kBlockSize / 4)
+        return m_blocks.emplace_back(std::move(text));
+    return Keep(std::string_view(text));
+}
+
 std::string_view CXmlTree::KeepName(std::string_view name)
 {
     const auto known = m_names.find(name);

@@ -45,6 +45,8 @@ public:
     void SetText(uint32_t element, std::string_view text) { m_elements[element].text = text; }
     // Keeps a copy of a text that is not in the parsed bytes for as long as the tree lives.
     std::string_view Keep(std::string_view text);
+    // The same, taking the text over when it is long rather than copying it.
+    std::string_view Keep(std::string&& text);
     // The same, for a name: each different name is kept once.
     std::string_view KeepName(std::string_view name);
 

@@ -92,6 +92,7 @@ private:
         if (element == CXmlTree::kNone)
             return self.Stop();
         self.m_open.push_back(element);
+        self.m_wantText = true;
     }
 
     static void XMLCALL OnEnd(void* data, const XML_Char*)
@@ -101,13 +102,14 @@ private:
             return;
         self.EndText();
         self.m_open.pop_back();
+        self.m_wantText = !self.m_open.empty() && self.m_tree[self.m_open.back()].text.empty();
     }
 
+    // Called for every line of a text: kept short.
     static void XMLCALL OnText(void* data, const XML_Char* text, int length)
     {
         CExpatTreeBuilder& self = Self(data);
-        // Once an element has its text, the rest of its character data is not wanted.
-        if (!self.m_stopped && !self.m_open.empty() && self.m_tree[self.m_open.back()].text.empty())
+        if (self.m_wantText)
             self.m_text.append(text, static_cast<size_t>(length));
     }
 
@@ -126,7 +128,11 @@ private:
         {
             const uint32_t element = m_open.back();
             if (m_tree[element].text.empty())
-                m_tree.SetText(element, m_tree.Keep(m_text));
+            {
+                m_tree.SetText(element, m_tree.Keep(std::move(m_text)));
+                // Once an element has its text, the rest of its character data is not wanted.
+                m_wantText = false;
+            }
         }
         m_text.clear();
     }
@@ -134,6 +140,7 @@ private:
     void Stop()
     {
         m_stopped = true;
+        m_wantText = false;
         XML_StopParser(m_parser, XML_FALSE);
     }
 
@@ -141,6 +148,8 @@ private:
     XML_Parser m_parser;
     std::vector<uint32_t> m_open;
     std::string m_text;
+    // Whether character data now would be the open element's text: it has none yet.
+    bool m_wantText = false;
     bool m_stopped = false;
 };
 
