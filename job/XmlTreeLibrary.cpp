@@ -70,6 +70,9 @@ public:
         // a large one.
         XML_SetDefaultHandler(m_parser, OnOther);
         XML_SetUnknownEncodingHandler(m_parser, OnUnknownEncoding, nullptr);
+        // No text is longer than the document. Reserved, not touched: a long text then grows
+        // without being copied again and again, and only what it uses is memory.
+        m_text.reserve(bytes.size());
         // One call: expat then never reparses a token that spans two pieces of input.
         if (XML_Parse(m_parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) != XML_STATUS_OK)
             return false;

@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev fonts-liberation2
   xvfb xauth x11-utils xdotool imagemagick
-  poppler-utils qpdf libxml2-utils
+  poppler-utils qpdf libxml2-utils time
 )
 
 missing=()
