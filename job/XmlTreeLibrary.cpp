@@ -112,7 +112,12 @@ private:
     static void XMLCALL OnText(void* data, const XML_Char* text, int length)
     {
         CExpatTreeBuilder& self = Self(data);
-        if (self.m_wantText)
+        if (!self.m_wantText)
+            return;
+        // Expat reports each line break on its own.
+        if (length == 1)
+            self.m_text.push_back(*text);
+        else
             self.m_text.append(text, static_cast<size_t>(length));
     }
 

@@ -93,6 +93,17 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
+// A job of customer "Neri" without entries, saved in the folder; returns its path.
+std::string SaveJobWithoutEntries(const CTempDir& dir)
+{
+    const wxString path = dir.File(wxS("job.km4"));
+    CRecordingReporter reporter;
+    CCommessa commessa;
+    commessa.Cliente = wxS("Neri");
+    EXPECT_TRUE(commessa.Save(path, reporter));
+    return S(path);
+}
+
 // A window as the user would enter it in the dialog, choice by choice.
 struct Window
 {
@@ -421,11 +432,8 @@ TEST_F(EntryCommandsDemo, CheckPrintsEachEntrysVerdict)
 TEST(EntryCommands, BadArgumentsAndMissingFiles)
 {
     CTempDir dir;
-    const std::string job = S(dir.File(wxS("job.km4")));
+    const std::string job = SaveJobWithoutEntries(dir);
     CRecordingReporter reporter;
-    CCommessa commessa;
-    commessa.Cliente = wxS("Neri");
-    ASSERT_TRUE(commessa.Save(wxString::FromUTF8(job), reporter));
 
     for (const char* command : {"recompute", "check"})
     {
@@ -478,11 +486,7 @@ TEST(EntryCommands, BadArgumentsAndMissingFiles)
 TEST(EntryCommands, RecomputeRefusesAnOutputThatIsNoFile)
 {
     CTempDir dir;
-    const std::string job = S(dir.File(wxS("job.km4")));
-    CRecordingReporter reporter;
-    CCommessa commessa;
-    commessa.Cliente = wxS("Neri");
-    ASSERT_TRUE(commessa.Save(wxString::FromUTF8(job), reporter));
+    const std::string job = SaveJobWithoutEntries(dir);
     const std::string pipe = S(dir.File(wxS("pipe.km4")));
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     ASSERT_EQ(symlink("pipe.km4", S(dir.File(wxS("link.km4"))).c_str()), 0);
