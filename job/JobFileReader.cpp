@@ -133,14 +133,21 @@ private:
         return CXmlTree::kNone;
     }
 
-    // Counts come from the file: they are checked before anything is allocated from them.
-    bool ReadSerramenti(uint32_t element)
+    // The count under "Numero"; 0 when there is none, or it is zero or below.
+    int Count(uint32_t element) const
     {
         const uint32_t numero = FirstChildNamed(element, L"Numero");
         if (numero == CXmlTree::kNone)
-            return true;
+            return 0;
         const int count = Integer(m_tree[numero]);
-        if (count <= 0)
+        return count > 0 ? count : 0;
+    }
+
+    // Counts come from the file: they are checked before anything is allocated from them.
+    bool ReadSerramenti(uint32_t element)
+    {
+        const int count = Count(element);
+        if (count == 0)
             return true;
         if (count > kMaxSerramenti)
             return false;
@@ -155,14 +162,14 @@ private:
             if (position < 0)
                 continue;
             const uint32_t articoli = LastChildNamed(c, L"Articoli");
-            const int lineCount = articoli == CXmlTree::kNone ? 0 : ArticoliCount(articoli);
+            const int lineCount = articoli == CXmlTree::kNone ? 0 : Count(articoli);
             if (lineCount > kMaxArticoliPerSerramento)
                 return false;
-            if (lineCount <= 0)
+            if (lineCount == 0)
                 continue;
             uint32_t& list = lists[static_cast<size_t>(position)];
             if (list != CXmlTree::kNone)
-                lines -= ArticoliCount(list);
+                lines -= Count(list);
             list = articoli;
             lines += lineCount;
         }
@@ -191,13 +198,6 @@ private:
         return last;
     }
 
-    // The count of lines an "Articoli" element declares; without one, 0.
-    int ArticoliCount(uint32_t articoli) const
-    {
-        const uint32_t numero = FirstChildNamed(articoli, L"Numero");
-        return numero == CXmlTree::kNone ? 0 : Integer(m_tree[numero]);
-    }
-
     // The fields of one entry; its parts list is read apart.
     void ReadSerramento(uint32_t element, CSerramento& serramento)
     {
@@ -223,7 +223,7 @@ private:
     // An "Articoli" element with a count within the bounds.
     void ReadArticoli(uint32_t element, std::vector<CArticolo>& articoli)
     {
-        const int count = ArticoliCount(element);
+        const int count = Count(element);
         articoli.assign(static_cast<size_t>(count), CArticolo());
         for (uint32_t c = m_tree[element].firstChild; c != CXmlTree::kNone; c = m_tree[c].next)
         {

@@ -9,6 +9,9 @@
 #include "job/Commessa.h"
 
 #include "support/CatalogueFixture.h"
+#include "support/FileBytes.h"
+#include "support/Km4Run.h"
+#include "support/Messages.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 #include "support/WxStringPrint.h"
@@ -33,44 +36,9 @@
 
 namespace {
 
-struct Km4Run
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadBytes(const wxString& path)
-{
-    std::ifstream in(path.utf8_string(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::string Quote(const std::string& s)
-{
-    std::string quoted = "'";
-    for (char c : s)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
 Km4Run Km4(const std::vector<std::string>& args)
 {
-    CTempDir dir;
-    std::string command = Quote(KM4_PROGRAM_DIR "/km4");
-    for (const std::string& a : args)
-        command += " " + Quote(a);
-    const wxString out = dir.File(wxS("out.txt"));
-    const wxString err = dir.File(wxS("err.txt"));
-    command += " >" + Quote(out.utf8_string()) + " 2>" + Quote(err.utf8_string());
-    Km4Run run;
-    const int status = std::system(command.c_str());
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadBytes(out);
-    run.err = ReadBytes(err);
-    return run;
+    return RunKm4(args);
 }
 
 std::string S(const wxString& s)
@@ -348,7 +316,7 @@ TEST_F(EntryCommandsDemo, RecomputeReportsEachEntryAndWritesTheJobBack)
     ASSERT_TRUE(job.Save(path, reporter));
 
     // Entries that stop lose their stored lists: only when the user allows it.
-    const std::string before = ReadBytes(path);
+    const std::string before = ReadFileBytes(path);
     const Km4Run kept = Km4({"recompute", S(path), "--catalogue", KM4_DEMO_CATALOGUE});
     EXPECT_EQ(kept.status, 1);
     EXPECT_EQ(Lines(kept.err), (std::vector<std::string>{
@@ -356,7 +324,7 @@ TEST_F(EntryCommandsDemo, RecomputeReportsEachEntryAndWritesTheJobBack)
                                    "km4: entry 3 Senza finitura would lose its parts list",
                                    "km4: entry 4 Stretta would lose its parts list",
                                    "km4: nothing was written (--allow-empty writes the entries without their lists)"}));
-    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(ReadFileBytes(path), before);
 
     const Km4Run run = Km4({"recompute", S(path), "--allow-empty", "--catalogue", KM4_DEMO_CATALOGUE});
     EXPECT_EQ(run.status, 0) << run.err;
@@ -406,7 +374,7 @@ TEST_F(EntryCommandsDemo, CheckPrintsEachEntrysVerdict)
     job.Append(noBolt);
     const wxString path = m_dir.File(wxS("job.km4"));
     ASSERT_TRUE(job.Save(path, reporter));
-    const std::string before = ReadBytes(path);
+    const std::string before = ReadFileBytes(path);
 
     const Km4Run run = Km4({"check", S(path), "--catalogue", KM4_DEMO_CATALOGUE});
     EXPECT_EQ(run.status, 1);
@@ -416,7 +384,7 @@ TEST_F(EntryCommandsDemo, CheckPrintsEachEntrysVerdict)
                   "1\tCucina\tOK", "2\t\tNome del serramento mancante",
                   "3\tLarga\tNON ESEGUIBILE: per larghezze superiori a 1400 mm e' obbligatorio il fulcro orizzontale",
                   "4\tIngresso\tOK", "5\tSenza paletto\tNon e' stato selezionato nessun paletto"}));
-    EXPECT_EQ(ReadBytes(path), before); // check never writes
+    EXPECT_EQ(ReadFileBytes(path), before); // check never writes
 
     CCommessa good;
     good.Cliente = wxS("Verdi");
@@ -540,7 +508,7 @@ TEST(EntryCommands, RecomputeWithACatalogueThatYieldsNothingKeepsTheLists)
     job.Append(s);
     const wxString path = dir.File(wxS("job.km4"));
     ASSERT_TRUE(job.Save(path, reporter));
-    const std::string before = ReadBytes(path);
+    const std::string before = ReadFileBytes(path);
 
     const Km4Run refused = Km4({"recompute", S(path), "--catalogue", S(catalogue)});
     EXPECT_EQ(refused.status, 1);
@@ -548,7 +516,7 @@ TEST(EntryCommands, RecomputeWithACatalogueThatYieldsNothingKeepsTheLists)
                                       "km4: entry 1 Cucina would lose its parts list",
                                       "km4: entry 3 Cucina would lose its parts list",
                                       "km4: nothing was written (--allow-empty writes the entries without their lists)"}));
-    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(ReadFileBytes(path), before);
 
     const Km4Run allowed = Km4({"recompute", S(path), "--allow-empty", "--catalogue", S(catalogue)});
     EXPECT_EQ(allowed.status, 0) << allowed.err;
@@ -598,12 +566,12 @@ TEST_F(EntryCommandsDemo, ARecomputedListLongerThanAJobFileHoldsIsRefusedAndTheF
     CCommessa withList = job;
     withList.GetSerramento(0) = entered;
     ASSERT_TRUE(withList.Save(path, reporter));
-    const std::string before = ReadBytes(path);
+    const std::string before = ReadFileBytes(path);
     const Km4Run kept = Km4({"recompute", S(path), "--catalogue", S(catalogue)});
     EXPECT_EQ(kept.status, 1);
     EXPECT_EQ(kept.out, "1\tCucina\t" + refusal + "\n");
     EXPECT_NE(kept.err.find("entry 1 Cucina would lose its parts list"), std::string::npos) << kept.err;
-    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(ReadFileBytes(path), before);
     EXPECT_EQ(Km4({"recompute", S(path), "--allow-empty", "--catalogue", S(catalogue)}).status, 0);
     ASSERT_TRUE(back.Load(path, reporter));
     EXPECT_TRUE(back.GetSerramento(0).Articoli.empty());
@@ -633,11 +601,11 @@ TEST(EntryCommands, RecomputeKeepsTheFileWhenTheCatalogueFailsHalfWay)
     job.Append(s);
     const wxString path = dir.File(wxS("job.km4"));
     ASSERT_TRUE(job.Save(path, reporter));
-    const std::string before = ReadBytes(path);
+    const std::string before = ReadFileBytes(path);
 
     const Km4Run run = Km4({"recompute", S(path), "--catalogue", S(catalogue)});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("Si e' verificato un errore di accesso ai dati: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(kDataAccessPrefix.utf8_string()), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("nothing was written"), std::string::npos) << run.err;
-    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(ReadFileBytes(path), before);
 }

@@ -1,5 +1,6 @@
 #include "job/Commessa.h"
 
+#include "support/FileBytes.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 
@@ -22,14 +23,6 @@
 namespace {
 
 const char* const kNotSaved = "Impossibile salvare la commessa: ";
-
-std::string ReadBytes(const wxString& path)
-{
-    std::ifstream in(path.fn_str(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 wxArrayString FilesIn(const wxString& folder)
 {
@@ -156,7 +149,7 @@ TEST(JobFileSave, AFailedSaveKeepsTheOldFileTheOrderAndTheFolder)
         EXPECT_TRUE(order.Modificata);
         if (hadOldFile)
         {
-            EXPECT_EQ(ReadBytes(path), oldBytes);
+            EXPECT_EQ(ReadFileBytes(path), oldBytes);
         }
         EXPECT_EQ(FilesIn(dir.Path()), filesBefore) << "a temporary file was left behind";
     }
@@ -193,8 +186,8 @@ TEST(JobFileSave, ThroughLinksTheFileAtTheEndIsReplacedAndTheLinksStay)
     EXPECT_TRUE(isLink(dir.File(wxS("out.km4"))));
     EXPECT_TRUE(isLink(dir.File(wxS("mid"))));
     EXPECT_TRUE(isLink(dir.File(wxS("dangling.km4"))));
-    EXPECT_NE(ReadBytes(target), "old");
-    EXPECT_NE(ReadBytes(dir.File(wxS("sub/new.km4"))), "");
+    EXPECT_NE(ReadFileBytes(target), "old");
+    EXPECT_NE(ReadFileBytes(dir.File(wxS("sub/new.km4"))), "");
     EXPECT_EQ(FilesIn(dir.Path()).size(), 5u) << "a temporary file was left behind";
 
     // A loop of links ends nowhere: refused.

@@ -14,9 +14,6 @@
 
 namespace {
 
-const char kUsage[] = "usage: km4 recompute JOB.km4 [-o OUT.km4] [--allow-empty] [--catalogue FILE] "
-                      "[--language it|fr|de|en|es|ru]\n";
-
 // What the summary list says about the entry after the recompute.
 wxString Esito(const CDatiSerramentoModel& model, RecomputeResult result)
 {
@@ -36,23 +33,13 @@ wxString Esito(const CDatiSerramentoModel& model, RecomputeResult result)
 
 int RunRecompute(const std::vector<wxString>& args)
 {
-    EntryCommandOptions options;
-    if (!ParseEntryCommandArgs(args, true, options))
-    {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
-
     CStderrReporter reporter;
-    CCommessa commessa;
-    wxSQLite3Database db;
-    wxString version;
-    if (!commessa.Load(options.jobPath, reporter) ||
-        !OpenExistingCatalogue(db, options.cataloguePath, version, reporter))
-        return 1;
+    EntryCommandJob job;
+    if (const int status = job.Open(args, true, "recompute", reporter))
+        return status;
+    CCommessa& commessa = job.commessa;
 
-    const EntryContext context{db, reporter, options.languageId, options.isFrench, commessa.Estrusore,
-                               commessa.Profilo};
+    const EntryContext context = job.Context(reporter);
     // Entries that had a parts list and would be written without one.
     std::vector<wxString> emptied;
     for (size_t i = 0; i < commessa.GetCount(); ++i)
@@ -68,7 +55,7 @@ int RunRecompute(const std::vector<wxString>& args)
         if (hadList && entry.Articoli.empty())
             emptied.push_back(number + wxS(" ") + entry.Nome);
     }
-    CloseCatalogue(db);
+    CloseCatalogue(job.db);
 
     // A list cut short by a database error would replace a good one: keep the file as it was.
     if (reporter.ErrorCount() > 0)
@@ -77,12 +64,12 @@ int RunRecompute(const std::vector<wxString>& args)
         return 1;
     }
     // A catalogue that yields nothing would empty every list in silence.
-    if (!emptied.empty() && !options.allowEmpty)
+    if (!emptied.empty() && !job.options.allowEmpty)
     {
         for (const wxString& entry : emptied)
             std::fprintf(stderr, "km4: entry %s would lose its parts list\n", entry.utf8_str().data());
         std::fputs("km4: nothing was written (--allow-empty writes the entries without their lists)\n", stderr);
         return 1;
     }
-    return commessa.Save(options.outPath.empty() ? options.jobPath : options.outPath, reporter) ? 0 : 1;
+    return commessa.Save(job.options.outPath.empty() ? job.options.jobPath : job.options.outPath, reporter) ? 0 : 1;
 }
