@@ -72,6 +72,19 @@ std::string SaveJobWithoutEntries(const CTempDir& dir)
     return S(path);
 }
 
+// A job of one entry, "Cucina", whose stored parts list a recompute must not lose unnoticed.
+CCommessa JobWithAStoredList()
+{
+    CCommessa job;
+    job.Cliente = wxS("Gialli");
+    job.Estrusore = EstrusoreNonSpecificato;
+    CSerramento s;
+    s.Nome = wxS("Cucina");
+    s.Articoli = {CArticolo(wxS("KEEP"), wxString(), wxS("stored"), 1, wxString(), 1)};
+    job.Append(s);
+    return job;
+}
+
 // A window as the user would enter it in the dialog, choice by choice.
 struct Window
 {
@@ -489,23 +502,18 @@ TEST(EntryCommands, RecomputeWithACatalogueThatYieldsNothingKeepsTheLists)
     }
 
     CRecordingReporter reporter;
-    CCommessa job;
-    job.Cliente = wxS("Gialli");
-    job.Estrusore = EstrusoreNonSpecificato;
-    CSerramento s;
-    s.Nome = wxS("Cucina");
+    CCommessa job = JobWithAStoredList();
+    CSerramento& s = job.GetSerramento(0);
     s.Quantita = 1;
     s.LarghezzaAnta = 800;
     s.AltezzaAnta = 1200;
     s.SpessoreVetro = 24;
     s.TipoCerniera = 1;
-    s.Articoli = {CArticolo(wxS("KEEP"), wxString(), wxS("stored"), 1, wxString(), 1)};
-    job.Append(s);
     CSerramento none = s;
     none.Nome = wxS("Senza distinta");
     none.Articoli.clear();
     job.Append(none);
-    job.Append(s);
+    job.Append(job.GetSerramento(0));
     const wxString path = dir.File(wxS("job.km4"));
     ASSERT_TRUE(job.Save(path, reporter));
     const std::string before = ReadFileBytes(path);
@@ -592,13 +600,7 @@ TEST(EntryCommands, RecomputeKeepsTheFileWhenTheCatalogueFailsHalfWay)
     });
 
     CRecordingReporter reporter;
-    CCommessa job;
-    job.Cliente = wxS("Gialli");
-    job.Estrusore = EstrusoreNonSpecificato;
-    CSerramento s;
-    s.Nome = wxS("Cucina");
-    s.Articoli = {CArticolo(wxS("KEEP"), wxString(), wxS("stored"), 1, wxString(), 1)};
-    job.Append(s);
+    CCommessa job = JobWithAStoredList();
     const wxString path = dir.File(wxS("job.km4"));
     ASSERT_TRUE(job.Save(path, reporter));
     const std::string before = ReadFileBytes(path);
