@@ -95,19 +95,12 @@ void Kolmexa4App::CreatePictures()
 
 void Kolmexa4App::InitLanguage()
 {
-    wxLocale::AddCatalogLookupPathPrefix(wxFileName::GetCwd() + wxFILE_SEP_PATH + wxS("languages"));
-
-    const LanguageChoice choice = DeriveLanguage(LinguaSalvata(*wxConfigBase::Get()), wxLocale::GetSystemLanguage());
-    {
-        // A locale the system has not generated only means Italian texts; no box for it.
-        wxLogNull noLog;
-        m_locale.Init(choice.localeLanguage);
-    }
-    m_locale.AddCatalog(wxS("wxstd"));
-    m_locale.AddCatalog(wxS("Kolmexa4"));
-
-    m_isFrench = m_locale.GetCanonicalName().Left(2) == wxS("fr");
-    m_settings.LanguageID = m_locale.IsOk() ? CatalogueLanguageId(m_locale.GetLanguage()) : 4;
+    // The catalogue language follows the language the texts are shown in, also where the
+    // system lacks the locale and only the program's catalogues translate.
+    const LanguageChoice choice = StartLanguage(m_locale, LinguaSalvata(*wxConfigBase::Get()),
+                                                wxFileName::GetCwd() + wxFILE_SEP_PATH + wxS("languages"));
+    m_isFrench = choice.isFrench;
+    m_settings.LanguageID = choice.languageId;
 }
 
 void Kolmexa4App::ReadCommandLine()

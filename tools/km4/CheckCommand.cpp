@@ -7,6 +7,7 @@
 #include "entry/DatiSerramentoModel.h"
 #include "job/Commessa.h"
 
+#include <wx/intl.h>
 #include <wx/wxsqlite3.h>
 
 #include <cstdio>
@@ -25,6 +26,8 @@ int RunCheck(const std::vector<wxString>& args)
         std::fputs(kUsage, stderr);
         return 2;
     }
+    wxLocale locale;
+    UseLanguage(locale, options.language);
 
     CStderrReporter stderrReporter;
     CCommessa commessa;

@@ -36,6 +36,7 @@ bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, 
         return false;
     // The same derivation as at start-up, with this language chosen in the settings.
     const LanguageChoice choice = DeriveLanguage(language, language);
+    options.language = language;
     options.languageId = choice.languageId;
     options.isFrench = choice.isFrench;
     return true;

@@ -15,6 +15,7 @@ struct EntryCommandOptions
     wxString jobPath;
     wxString outPath; // empty: write back to jobPath
     wxString cataloguePath;
+    int language = 0; // wxLanguage
     int languageId = 1;
     bool isFrench = false;
 };

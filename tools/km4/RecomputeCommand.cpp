@@ -7,6 +7,7 @@
 #include "entry/DatiSerramentoModel.h"
 #include "job/Commessa.h"
 
+#include <wx/intl.h>
 #include <wx/wxsqlite3.h>
 
 #include <cstdio>
@@ -41,6 +42,8 @@ int RunRecompute(const std::vector<wxString>& args)
         std::fputs(kUsage, stderr);
         return 2;
     }
+    wxLocale locale;
+    UseLanguage(locale, options.language);
 
     CStderrReporter reporter;
     CCommessa commessa;
