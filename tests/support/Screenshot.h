@@ -17,14 +17,12 @@ inline void SaveScreenshot(wxWindow* window, const wxString& name)
         return;
     window->Raise();
     // Without a window manager nothing repaints for us: let the windows draw themselves.
-    // GTK draws on the ticks of its frame clock, so give the ticks time to come.
     for (int i = 0; i < 20; ++i)
     {
         window->Refresh();
         window->Update();
         PumpEvents();
         wxTheApp->Yield(true);
-        wxMilliSleep(10);
     }
     const wxRect rect = window->GetScreenRect();
     wxBitmap bitmap(rect.GetSize());
