@@ -97,7 +97,7 @@ void Kolmexa4App::InitLanguage()
 {
     // The catalogue language follows the language the texts are shown in, also where the
     // system lacks the locale and only the program's catalogues translate.
-    const LanguageChoice choice = StartLanguage(m_locale, LinguaSalvata(*wxConfigBase::Get()),
+    const LanguageChoice choice = StartLanguage(m_locale, LinguaSalvata(*wxConfigBase::Get(), m_reporter),
                                                 wxFileName::GetCwd() + wxFILE_SEP_PATH + wxS("languages"));
     m_isFrench = choice.isFrench;
     m_settings.LanguageID = choice.languageId;

@@ -1,5 +1,7 @@
 #include "app/Language.h"
 
+#include "app/Reporter.h"
+
 #include <wx/confbase.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -102,7 +104,7 @@ LanguageChoice StartLanguage(wxLocale& locale, int storedLanguage, const wxStrin
     return choice;
 }
 
-int LinguaSalvata(wxConfigBase& config)
+int LinguaSalvata(wxConfigBase& config, IReporter& reporter)
 {
     config.SetPath(wxS("/Settings"));
     const wxString stored = config.Read(wxS("ui_language"), wxString());
@@ -113,7 +115,7 @@ int LinguaSalvata(wxConfigBase& config)
     if (info && info->CanonicalName == stored)
         return info->Language;
 
-    wxLogError(_("Uknown locale code '%s' in registry."), stored);
+    reporter.ShowError(wxString::Format(_("Uknown locale code '%s' in registry."), stored));
     return wxLANGUAGE_DEFAULT;
 }
 

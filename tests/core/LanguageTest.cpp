@@ -1,5 +1,6 @@
 #include "app/Language.h"
 
+#include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -109,37 +110,41 @@ TEST(Language, StoredLanguageRoundTrip)
 {
     CTempDir dir;
     wxFileConfig config(wxS("Kolmexa4"), wxS("Tarvo"), dir.File(wxS("s.conf")));
-    EXPECT_EQ(LinguaSalvata(config), wxLANGUAGE_DEFAULT);
+    CRecordingReporter reporter;
+    EXPECT_EQ(LinguaSalvata(config, reporter), wxLANGUAGE_DEFAULT);
 
     for (int language : {wxLANGUAGE_ENGLISH, wxLANGUAGE_FRENCH, wxLANGUAGE_GERMAN, wxLANGUAGE_ITALIAN,
                          wxLANGUAGE_RUSSIAN, wxLANGUAGE_SPANISH})
     {
         SalvaLingua(config, language);
-        EXPECT_EQ(LinguaSalvata(config), language);
+        EXPECT_EQ(LinguaSalvata(config, reporter), language);
     }
 
     SalvaLingua(config, wxLANGUAGE_DEFAULT);
     EXPECT_EQ(config.Read(wxS("/Settings/ui_language"), wxS("?")), "default");
-    EXPECT_EQ(LinguaSalvata(config), wxLANGUAGE_DEFAULT);
+    EXPECT_EQ(LinguaSalvata(config, reporter), wxLANGUAGE_DEFAULT);
 
     // Cancelling the list stores nothing.
     SalvaLingua(config, wxLANGUAGE_ITALIAN);
     SalvaLingua(config, wxLANGUAGE_UNKNOWN);
-    EXPECT_EQ(LinguaSalvata(config), wxLANGUAGE_ITALIAN);
+    EXPECT_EQ(LinguaSalvata(config, reporter), wxLANGUAGE_ITALIAN);
+    EXPECT_TRUE(reporter.Errors().empty());
 }
 
-TEST(Language, UnknownStoredCodeIsLoggedOnceAndTheSystemLanguageStarts)
+TEST(Language, UnknownStoredCodeIsReportedOnceAndTheSystemLanguageStarts)
 {
     CTempDir dir;
     wxFileConfig config(wxS("Kolmexa4"), wxS("Tarvo"), dir.File(wxS("s.conf")));
     config.Write(wxS("/Settings/ui_language"), wxS("itlian"));
     const CSystemLocale german("de_DE.UTF-8");
 
-    CErrorCapture capture;
+    CRecordingReporter reporter;
+    CErrorCapture logged;
     wxLocale locale;
-    const LanguageChoice choice = StartLanguage(locale, LinguaSalvata(config), kLanguages);
+    const LanguageChoice choice = StartLanguage(locale, LinguaSalvata(config, reporter), kLanguages);
 
-    EXPECT_EQ(capture.errors, std::vector<wxString>{wxS("Uknown locale code 'itlian' in registry.")});
+    EXPECT_EQ(reporter.Errors(), std::vector<wxString>{wxS("Uknown locale code 'itlian' in registry.")});
+    EXPECT_TRUE(logged.errors.empty());
     EXPECT_EQ(choice.localeLanguage, wxLANGUAGE_DEFAULT);
     EXPECT_EQ(choice.languageId, 3);
     EXPECT_TRUE(locale.IsOk());
@@ -154,12 +159,14 @@ TEST(Language, TextsAreTranslatedWhereTheSystemLacksTheLocale)
     // With its own empty locale folder the C library knows no locale but C.
     const CSystemLocale none("C.UTF-8", dir.Path().utf8_str());
 
-    CErrorCapture capture;
+    CRecordingReporter reporter;
+    CErrorCapture logged;
     wxLocale locale;
-    const LanguageChoice choice = StartLanguage(locale, LinguaSalvata(config), kLanguages);
+    const LanguageChoice choice = StartLanguage(locale, LinguaSalvata(config, reporter), kLanguages);
 
     EXPECT_FALSE(locale.IsOk());
-    EXPECT_TRUE(capture.errors.empty()) << capture.errors.front();
+    EXPECT_TRUE(reporter.Errors().empty());
+    EXPECT_TRUE(logged.errors.empty()) << "the missing locale was logged";
     EXPECT_EQ(choice.languageId, 6);
     EXPECT_EQ(wxGetTranslation(wxS("Aggiungi")), wxString::FromUTF8("Добавить"));
     // The toolkit's own texts come from its catalogue beside the program.

@@ -6,6 +6,7 @@
 
 #include "app/Language.h"
 #include "app/LanguageUi.h"
+#include "support/RecordingReporter.h"
 
 #include <wx/choicdlg.h>
 #include <wx/config.h>
@@ -152,7 +153,10 @@ protected:
     {
         wxConfigBase& config = *wxConfigBase::Get();
         SalvaLingua(config, language);
-        const LanguageChoice choice = StartLanguage(locale, LinguaSalvata(config), wxS(KM4_PROGRAM_DIR "/languages"));
+        CRecordingReporter reporter;
+        const LanguageChoice choice =
+            StartLanguage(locale, LinguaSalvata(config, reporter), wxS(KM4_PROGRAM_DIR "/languages"));
+        EXPECT_TRUE(reporter.Errors().empty());
         GetApp().m_settings.LanguageID = choice.languageId;
         GetApp().m_isFrench = choice.isFrench;
         return choice;
@@ -214,7 +218,8 @@ TEST_P(LanguagesTest, StartsWithItsOwnTexts)
         // The new language is stored at once; the restart message and the running program
         // stay in the language that was active.
         wxTEST_DIALOG(CambiaLingua(), CExpectLanguageList(U(c.french), c.next), ExpectError(U(c.restart)));
-        EXPECT_EQ(kOfferedLanguages[c.next].language, LinguaSalvata(*wxConfigBase::Get()));
+        CRecordingReporter reporter;
+        EXPECT_EQ(kOfferedLanguages[c.next].language, LinguaSalvata(*wxConfigBase::Get(), reporter));
         EXPECT_EQ(U(c.aggiungi), _("Aggiungi"));
         DestroyFrame();
     }

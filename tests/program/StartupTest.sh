@@ -95,12 +95,13 @@ kill "$pid"; wait "$pid" 2>/dev/null
 echo "ok: stored language"
 
 start_with_language 'xx_bogus' fr_FR.UTF-8
+box="$(wait_window "$pid" 'Kolmexa4')" || fail "unknown code: no message box"
+others() { xdotool search --onlyvisible --pid "$pid" --name '.' 2>/dev/null | grep -vx "$1"; }
+sleep 0.3
+[ -z "$(others "$box")" ] || fail "unknown code: more than the one message box"
+xdotool windowfocus --sync "$box" key Return
 main="$(wait_window "$pid" 'Nouvelle commande - Kolmexa4')" || fail "unknown code: no main window in the system's French"
-boxes() { xdotool search --onlyvisible --pid "$pid" --name '.' 2>/dev/null | grep -vx "$main"; }
-for _ in $(seq 1 50); do [ -n "$(boxes)" ] && break; sleep 0.1; done
-[ "$(boxes | wc -l)" -eq 1 ] || fail "unknown code: $(boxes | wc -l) message boxes, expected one"
-xdotool windowfocus --sync "$(boxes)" key Return
 sleep 1
-[ -z "$(boxes)" ] || fail "unknown code: the message came again"
+[ -z "$(others "$main")" ] || fail "unknown code: the message came again"
 kill "$pid"; wait "$pid" 2>/dev/null
 echo "ok: unknown stored language"
