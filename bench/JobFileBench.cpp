@@ -1,5 +1,6 @@
-// Saving and loading a large job order: 2,000 window entries of 30 parts-list lines each. The
-// floor to compare with is `xmllint --noout` on the same file (tools/bench-jobfile.sh).
+// Saving and loading a large job order: 2,000 window entries of 30 parts-list lines each; and
+// reading hostile files of 10 MB. The floor to compare with is `xmllint --noout` on the same
+// files (tools/bench-jobfile.sh).
 
 #include "job/Commessa.h"
 
@@ -11,6 +12,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
 
 namespace {
 
@@ -120,7 +124,79 @@ void BM_JobFileLoad(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(wxFileName::GetSize(BenchFile().Path()).GetValue()));
 }
 
+// About 10 MB of many small elements, or of line breaks inside one text; either in the plain
+// form the fast parser reads, or behind a comment, which leaves it to the XML library.
+std::string HostileText(bool lineBreaks, bool library)
+{
+    constexpr size_t kSize = 10 * 1000 * 1000;
+    std::string xml = library ? "<!-- -->" : "";
+    xml += "<km4_root>";
+    if (lineBreaks)
+    {
+        xml += "<Cliente>";
+        xml.append(kSize - xml.size(), '\n');
+        xml += "x</Cliente>";
+    }
+    else
+    {
+        xml.reserve(kSize + 16);
+        while (xml.size() < kSize)
+            xml += "<a/>";
+    }
+    return xml + "</km4_root>\n";
+}
+
+// The files live in KM4_BENCH_HOSTILE_DIR when it is set, so that the floor can be measured on
+// them; otherwise in the temporary folder for the run only.
+wxString HostileFile(bool lineBreaks, bool library)
+{
+    const char* kept = std::getenv("KM4_BENCH_HOSTILE_DIR");
+    const wxString dir = kept ? wxString::FromUTF8(kept) : wxFileName::GetTempDir();
+    const wxString path = dir + wxFILE_SEP_PATH + (lineBreaks ? wxS("breaks") : wxS("elements")) +
+                          (library ? wxS("-library") : wxS("")) + (kept ? wxS(".km4") : wxS("-km4bench.km4"));
+    if (!wxFileName::FileExists(path))
+    {
+        std::ofstream out(path.utf8_string(), std::ios::binary);
+        out << HostileText(lineBreaks, library);
+    }
+    return path;
+}
+
+// Peak memory of the whole process: meaningful when the benchmark runs alone.
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_JobFileLoadHostile(benchmark::State& state)
+{
+    const bool lineBreaks = state.range(0) != 0;
+    const bool library = state.range(1) != 0;
+    const wxString path = HostileFile(lineBreaks, library);
+    const auto bytes = static_cast<int64_t>(wxFileName::GetSize(path).GetValue());
+    CBenchReporter reporter;
+    for (auto _ : state)
+    {
+        CCommessa order;
+        if (!order.Load(path, reporter))
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(order);
+    }
+    if (!std::getenv("KM4_BENCH_HOSTILE_DIR"))
+        wxRemoveFile(path);
+    state.counters["peak_MB"] = PeakMegabytes();
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
 } // namespace
 
 BENCHMARK(BM_JobFileSave)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_JobFileLoad)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_JobFileLoadHostile)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"breaks", "library"})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();

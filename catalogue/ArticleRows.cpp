@@ -2,6 +2,7 @@
 
 #include "catalogue/ArticleRow.h"
 #include "catalogue/Catalogue.h"
+#include "job/JobFileLimits.h"
 
 #include <wx/wxsqlite3.h>
 
@@ -11,7 +12,9 @@ void AggiungiRighe(const PartsListContext& ctx, const wxString& sql, std::vector
     try
     {
         wxSQLite3ResultSet rows = ctx.db.ExecuteQuery(sql);
-        while (rows.NextRow())
+        // A catalogue that answers with more rows than a parts list may hold is read no
+        // further: the recompute refuses the list anyway.
+        while (list.size() <= static_cast<size_t>(kMaxArticoliPerSerramento) && rows.NextRow())
         {
             wxString lineFinish;
             // Queries without a finish column come with an empty finish, so the column is only

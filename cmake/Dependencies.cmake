@@ -2,7 +2,7 @@
 # CMake's FindwxWidgets overwrites its variables on every call, so each result is kept in
 # an INTERFACE target right away.
 
-find_package(wxWidgets 3.2 REQUIRED COMPONENTS base xml)
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS base)
 add_library(km4_wxbase INTERFACE)
 target_include_directories(km4_wxbase SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
 target_compile_definitions(km4_wxbase INTERFACE ${wxWidgets_DEFINITIONS})
@@ -17,6 +17,9 @@ target_compile_definitions(km4_wxgui INTERFACE ${wxWidgets_DEFINITIONS})
 target_compile_options(km4_wxgui INTERFACE ${wxWidgets_CXX_FLAGS})
 target_link_libraries(km4_wxgui INTERFACE ${wxWidgets_LIBRARIES})
 add_library(km4::wxgui ALIAS km4_wxgui)
+
+# The job file is read with expat directly, so that the reader bounds the tree as it is built.
+find_package(EXPAT REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(WXSQLITE3 REQUIRED IMPORTED_TARGET wxsqlite3-3.2)

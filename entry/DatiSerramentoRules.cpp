@@ -8,6 +8,7 @@
 #include "entry/EntryLimits.h"
 #include "entry/HingeTypes.h"
 #include "entry/Thickness.h"
+#include "job/JobFileLimits.h"
 
 #include <wx/intl.h>
 
@@ -262,6 +263,13 @@ RecomputeResult CDatiSerramentoModel::Ricalcola()
     scelte.handleCodeId = m_codiciComando.SelectedKey(NessunaScelta);
     scelte.handleFinish = m_finitureComando.SelectedText();
     m_serramento.Articoli = CalcolaArticoli(parts, m_serramento, scelte);
+    // A list the job file could not hold would make the order impossible to save and reopen.
+    if (m_serramento.Articoli.size() > static_cast<size_t>(kMaxArticoliPerSerramento))
+    {
+        m_serramento.Articoli.clear();
+        return StopWithMessage(wxString::Format(_("Distinta troppo lunga: piu' di %s righe"),
+                                                IntToString(kMaxArticoliPerSerramento)));
+    }
     MostraArticoli();
     return RecomputeResult::Computed;
 }

@@ -1,6 +1,7 @@
 #include "job/Commessa.h"
 
 #include "app/Reporter.h"
+#include "job/JobFileLimits.h"
 #include "job/JobFileReader.h"
 #include "job/JobFileWriter.h"
 #include "job/SafeFile.h"
@@ -15,10 +16,6 @@
 
 namespace {
 
-// Far beyond the largest order the reader accepts; a bigger file is not a job file, and
-// reading it whole would only exhaust memory.
-constexpr wxFileOffset kMaxJobFileSize = wxFileOffset(1) << 30;
-
 bool ReadWholeFile(const wxString& path, std::string& bytes)
 {
     wxLogNull quiet;
@@ -26,7 +23,7 @@ bool ReadWholeFile(const wxString& path, std::string& bytes)
     if (!file.Open(path, wxFile::read))
         return false;
     const wxFileOffset length = file.Length();
-    if (length < 0 || length > kMaxJobFileSize)
+    if (length < 0 || length > static_cast<wxFileOffset>(kMaxBytesFileCommessa))
         return false;
     try
     {
@@ -51,11 +48,19 @@ bool ReadWholeFile(const wxString& path, std::string& bytes)
 
 bool CCommessa::Save(const wxString& path, IReporter& reporter)
 {
-    wxString reason;
+    // An order the reader would refuse is not written: the file would be lost to the user.
+    wxString reason = FuoriLimitiFileCommessa(*this);
     bool saved = false;
     try
     {
-        saved = ReplaceFileContents(path, JobFileText(*this), reason);
+        if (reason.empty())
+        {
+            const std::string text = JobFileText(*this);
+            if (text.size() > kMaxBytesFileCommessa)
+                reason = _("il file di dati sarebbe troppo grande");
+            else
+                saved = ReplaceFileContents(path, text, reason);
+        }
     }
     catch (const std::bad_alloc&)
     {
@@ -99,6 +104,14 @@ bool CCommessa::Load(const wxString& path, IReporter& reporter)
     // it expects "Salva" to write back to it.
     loaded.NomeFile = path;
     loaded.Modificata = false;
+    // The toolkit's string has no move: a moved order would copy its texts, however long, so
+    // they are taken out first and swapped in after.
+    wxString cliente;
+    wxString descrizione;
+    cliente.swap(loaded.Cliente);
+    descrizione.swap(loaded.Descrizione);
     *this = std::move(loaded);
+    Cliente.swap(cliente);
+    Descrizione.swap(descrizione);
     return true;
 }

@@ -3,18 +3,14 @@
 #include "app/NumberFormat.h"
 #include "job/Commessa.h"
 #include "job/JobFileFields.h"
+#include "job/JobFileLimits.h"
 #include "job/XmlTree.h"
 
 #include <new>
 #include <string_view>
+#include <vector>
 
 namespace {
-
-// Counts come from the file: they are checked before anything is allocated from them.
-constexpr int kMaxSerramenti = 100000;
-constexpr int kMaxArticoliPerSerramento = 10000;
-// Many entries each declaring the largest parts list would still ask for billions of lines.
-constexpr long long kMaxArticoliPerCommessa = 500000;
 
 using Element = CXmlTree::Element;
 
@@ -29,9 +25,51 @@ bool HasName(const Element& e, const wchar_t* name)
     return k == actual.size();
 }
 
+// The tree's texts are well-formed UTF-8 (both parsers see to it). Decoded piece by piece into
+// a string sized once: the toolkit's own conversion builds the whole text a second time, which
+// for a text of millions of characters costs more than reading the file.
 wxString Text(const Element& e)
 {
-    return wxString::FromUTF8Unchecked(e.text.data(), e.text.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(e.text.data());
+    const auto* const end = p + e.text.size();
+    size_t characters = 0;
+    for (const auto* q = p; q < end; ++q)
+        characters += (*q & 0xC0) != 0x80;
+    wxString text;
+    text.reserve(characters);
+    wchar_t piece[1024];
+    size_t used = 0;
+    while (p < end)
+    {
+        char32_t c = *p++;
+        if (c >= 0x80)
+        {
+            const int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+            c &= 0x3F >> more;
+            for (int k = 0; k < more && p < end; ++k)
+                c = (c << 6) | (*p++ & 0x3F);
+        }
+        if (sizeof(wchar_t) == 2 && c >= 0x10000)
+        {
+            piece[used++] = static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+            c = 0xDC00 + ((c - 0x10000) & 0x3FF);
+        }
+        piece[used++] = static_cast<wchar_t>(c);
+        if (used >= 1022)
+        {
+            text.append(piece, used);
+            used = 0;
+        }
+    }
+    text.append(piece, used);
+    return text;
+}
+
+// The toolkit's string has no move: a long text is swapped into its field, not copied.
+void SetText(wxString& field, const Element& e)
+{
+    wxString text = Text(e);
+    field.swap(text);
 }
 
 int Integer(const Element& e)
@@ -73,9 +111,9 @@ public:
         {
             const Element& e = m_tree[c];
             if (HasName(e, L"Cliente"))
-                m_commessa.Cliente = Text(e);
+                SetText(m_commessa.Cliente, e);
             else if (HasName(e, L"Descrizione"))
-                m_commessa.Descrizione = Text(e);
+                SetText(m_commessa.Descrizione, e);
             else if (HasName(e, L"Estrusore"))
                 m_commessa.Estrusore = Integer(e);
             else if (HasName(e, L"Profilo"))
@@ -105,6 +143,7 @@ private:
         return count > 0 ? count : 0;
     }
 
+    // Counts come from the file: they are checked before anything is allocated from them.
     bool ReadSerramenti(uint32_t element)
     {
         const int count = Count(element);
@@ -112,33 +151,65 @@ private:
             return true;
         if (count > kMaxSerramenti)
             return false;
+        // Of several elements of one entry, the last with a parts list gives the entry its
+        // list; only that one is built, so that repeating an element costs no more than its
+        // own size.
+        std::vector<uint32_t> lists(static_cast<size_t>(count), CXmlTree::kNone);
+        long long lines = 0;
+        for (uint32_t c = m_tree[element].firstChild; c != CXmlTree::kNone; c = m_tree[c].next)
+        {
+            const int position = NumberedPosition(m_tree[c].name, "Serramento", count);
+            if (position < 0)
+                continue;
+            const uint32_t articoli = LastChildNamed(c, L"Articoli");
+            const int lineCount = articoli == CXmlTree::kNone ? 0 : Count(articoli);
+            if (lineCount > kMaxArticoliPerSerramento)
+                return false;
+            if (lineCount == 0)
+                continue;
+            uint32_t& list = lists[static_cast<size_t>(position)];
+            if (list != CXmlTree::kNone)
+                lines -= Count(list);
+            list = articoli;
+            lines += lineCount;
+        }
+        if (lines > kMaxArticoliPerCommessa)
+            return false;
+
         m_commessa.Serramenti.assign(static_cast<size_t>(count), CSerramento());
         for (uint32_t c = m_tree[element].firstChild; c != CXmlTree::kNone; c = m_tree[c].next)
         {
             const int position = NumberedPosition(m_tree[c].name, "Serramento", count);
-            if (position >= 0 && !ReadSerramento(c, m_commessa.Serramenti[static_cast<size_t>(position)]))
-                return false;
+            if (position >= 0)
+                ReadSerramento(c, m_commessa.Serramenti[static_cast<size_t>(position)]);
         }
+        for (size_t i = 0; i < lists.size(); ++i)
+            if (lists[i] != CXmlTree::kNone)
+                ReadArticoli(lists[i], m_commessa.Serramenti[i].Articoli);
         return true;
     }
 
-    bool ReadSerramento(uint32_t element, CSerramento& serramento)
+    uint32_t LastChildNamed(uint32_t parent, const wchar_t* name) const
     {
-        uint32_t articoli = CXmlTree::kNone;
+        uint32_t last = CXmlTree::kNone;
+        for (uint32_t c = m_tree[parent].firstChild; c != CXmlTree::kNone; c = m_tree[c].next)
+            if (HasName(m_tree[c], name))
+                last = c;
+        return last;
+    }
+
+    // The fields of one entry; its parts list is read apart.
+    void ReadSerramento(uint32_t element, CSerramento& serramento)
+    {
         for (uint32_t c = m_tree[element].firstChild; c != CXmlTree::kNone; c = m_tree[c].next)
         {
             const Element& e = m_tree[c];
-            if (HasName(e, L"Articoli"))
-            {
-                articoli = c;
-                continue;
-            }
             for (const SerramentoField& f : kSerramentoFields)
             {
                 if (HasName(e, f.name))
                 {
                     if (f.text)
-                        serramento.*f.text = Text(e);
+                        SetText(serramento.*f.text, e);
                     else if (f.integer)
                         serramento.*f.integer = Integer(e);
                     else
@@ -147,26 +218,19 @@ private:
                 }
             }
         }
-        return articoli == CXmlTree::kNone || ReadArticoli(articoli, serramento);
     }
 
-    // Without a count, or with a count of zero or below, the parts list stays as it is.
-    bool ReadArticoli(uint32_t element, CSerramento& serramento)
+    // An "Articoli" element with a count within the bounds.
+    void ReadArticoli(uint32_t element, std::vector<CArticolo>& articoli)
     {
         const int count = Count(element);
-        if (count == 0)
-            return true;
-        m_lines += count - static_cast<long long>(serramento.Articoli.size());
-        if (count > kMaxArticoliPerSerramento || m_lines > kMaxArticoliPerCommessa)
-            return false;
-        serramento.Articoli.assign(static_cast<size_t>(count), CArticolo());
+        articoli.assign(static_cast<size_t>(count), CArticolo());
         for (uint32_t c = m_tree[element].firstChild; c != CXmlTree::kNone; c = m_tree[c].next)
         {
             const int position = NumberedPosition(m_tree[c].name, "Articolo", count);
             if (position >= 0)
-                ReadArticolo(c, serramento.Articoli[static_cast<size_t>(position)]);
+                ReadArticolo(c, articoli[static_cast<size_t>(position)]);
         }
-        return true;
     }
 
     void ReadArticolo(uint32_t element, CArticolo& articolo)
@@ -180,7 +244,7 @@ private:
                 if (HasName(e, f.name))
                 {
                     if (f.text)
-                        articolo.*f.text = Text(e);
+                        SetText(articolo.*f.text, e);
                     else
                         articolo.*f.integer = Integer(e);
                     break;
@@ -191,27 +255,28 @@ private:
 
     const CXmlTree& m_tree;
     CCommessa& m_commessa;
-    long long m_lines = 0;
 };
 
 } // namespace
 
 JobFileStatus ReadJobFile(const std::string& bytes, CCommessa& commessa, JobFileParser parser)
 {
-    try
-    {
-        CXmlTree tree;
-        if (parser == JobFileParser::LibraryOnly || !ParsePlainXml(bytes, tree))
-        {
-            tree = CXmlTree();
-            if (!ParseXmlWithLibrary(bytes, tree))
-                return JobFileStatus::Unreadable;
-        }
-        if (tree.Empty())
-            return JobFileStatus::Unreadable;
+    const auto read = [&](const CXmlTree& tree) {
         if (!HasName(tree[tree.Root()], L"km4_root"))
             return JobFileStatus::NotAJobFile;
         return CJobFileReader(tree, commessa).ReadRoot() ? JobFileStatus::Accepted : JobFileStatus::Unreadable;
+    };
+    try
+    {
+        {
+            CXmlTree tree;
+            if (parser == JobFileParser::Automatic && ParsePlainXml(bytes, tree))
+                return read(tree);
+        }
+        CXmlTree tree;
+        if (!ParseXmlWithLibrary(bytes, tree))
+            return JobFileStatus::Unreadable;
+        return read(tree);
     }
     // The bounds keep a legitimate order far from this; a machine short of memory still gets
     // a refusal rather than a crash.

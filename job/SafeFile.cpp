@@ -3,10 +3,16 @@
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
 #include <cerrno>
+#include <string>
+#ifdef __UNIX__
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -15,13 +21,51 @@ wxString SystemReason(int code)
     return wxSysErrorMsgStr(static_cast<unsigned long>(code != 0 ? code : EIO));
 }
 
-// A symbolic link keeps pointing at the order: the new contents replace its target.
-wxString FinalTarget(const wxString& path)
+#ifdef __UNIX__
+// Links keep pointing at the order: the file at the end of the chain of links takes the new
+// contents, and every link stays a link. The end may not exist yet; then it is created there.
+bool FinalTarget(const wxString& path, wxString& target, int& error)
 {
-    wxFileName name(path);
-    if (name.Exists(wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW))
-        return name.ResolveLink().GetFullPath();
-    return path;
+    std::string current(path.fn_str());
+    // The system's own bound on a chain of links.
+    for (int hop = 0; hop < 40; ++hop)
+    {
+        struct stat st;
+        if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        {
+            target = wxString(current.c_str(), *wxConvFileName);
+            return true;
+        }
+        std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t length = readlink(current.c_str(), link.data(), link.size());
+        if (length <= 0 || static_cast<size_t>(length) >= link.size())
+        {
+            error = length < 0 ? errno : EIO;
+            return false;
+        }
+        link.resize(static_cast<size_t>(length));
+        // A relative link is relative to the folder that holds it.
+        const size_t slash = current.rfind('/');
+        current = link[0] == '/' || slash == std::string::npos ? link : current.substr(0, slash + 1) + link;
+    }
+    error = ELOOP;
+    return false;
+}
+#else
+bool FinalTarget(const wxString& path, wxString& target, int&)
+{
+    target = path;
+    return true;
+}
+#endif
+
+// Only a plain file is replaced: a folder, a pipe or a device in its place is no saved file,
+// and putting a file there would take it away from whoever uses it.
+wxString NotAFile(const wxStructStat& st)
+{
+    if (S_ISDIR(st.st_mode))
+        return _("il percorso indica una cartella, non un file");
+    return _("il percorso indica un file speciale (pipe, dispositivo o socket), non un file normale");
 }
 
 // A name beside the target that no other file has; the file is created exclusively.
@@ -64,9 +108,20 @@ bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxStrin
     // The caller shows one message with the reason; the library's own logging would add more.
     wxLogNull quiet;
 
-    const wxString target = FinalTarget(path);
+    wxString target;
+    int error = 0;
+    if (!FinalTarget(path, target, error))
+    {
+        reason = SystemReason(error);
+        return false;
+    }
     wxStructStat old;
-    const bool replacing = wxStat(target, &old) == 0 && !S_ISDIR(old.st_mode);
+    const bool replacing = wxStat(target, &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode))
+    {
+        reason = NotAFile(old);
+        return false;
+    }
     // Writing beside a file the user may not change would replace it all the same.
     if (replacing && !wxIsWritable(target))
     {
@@ -76,7 +131,6 @@ bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxStrin
 
     wxFile file;
     wxString tempPath;
-    int error = 0;
     if (!CreateSibling(target, file, tempPath, error))
     {
         reason = SystemReason(error);

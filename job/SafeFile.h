@@ -7,5 +7,6 @@
 // Replaces the file at a path by new contents without ever leaving it half written: the bytes
 // go to a new file in the same folder, which takes the old one's place only once it is
 // completely written and flushed. On failure the old file and the folder are as they were,
-// and `reason` holds the system's explanation.
+// and `reason` holds the explanation. Through symbolic links the file at the end of the chain
+// is replaced and the links stay; a folder, pipe or device at the path is refused untouched.
 bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxString& reason);

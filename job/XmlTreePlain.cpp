@@ -149,6 +149,9 @@ private:
             return false;
         SkipSpace();
         const uint32_t element = m_tree.Add(name, parent);
+        // More elements than any job file has: the library refuses the document.
+        if (element == CXmlTree::kNone)
+            return false;
         if (Literal("/>"))
             return true;
         // Deeper than any job file: the library decides, with its own bound.
@@ -347,7 +350,5 @@ private:
 
 bool ParsePlainXml(const std::string& bytes, CXmlTree& tree)
 {
-    // About one element per 40 bytes in a job file.
-    tree.Reserve(bytes.size() / 32 + 16);
     return CPlainParser(bytes, tree).Parse();
 }

@@ -6,12 +6,12 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libwxgtk3.2-dev libwxsqlite3-3.2-dev wx3.2-i18n
-  libsqlite3-dev sqlite3
+  libsqlite3-dev sqlite3 libexpat1-dev
   gettext locales
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev fonts-liberation2
   xvfb xauth x11-utils xdotool imagemagick
-  poppler-utils qpdf libxml2-utils
+  poppler-utils qpdf libxml2-utils time
 )
 
 # The six interface languages as system locales: with them the toolkit's own labels (GTK's

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -30,7 +31,9 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -58,6 +61,30 @@ std::vector<std::string> Lines(const std::string& text)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+// A job of customer "Neri" without entries, saved in the folder; returns its path.
+std::string SaveJobWithoutEntries(const CTempDir& dir)
+{
+    const wxString path = dir.File(wxS("job.km4"));
+    CRecordingReporter reporter;
+    CCommessa commessa;
+    commessa.Cliente = wxS("Neri");
+    EXPECT_TRUE(commessa.Save(path, reporter));
+    return S(path);
+}
+
+// A job of one entry, "Cucina", whose stored parts list a recompute must not lose unnoticed.
+CCommessa JobWithAStoredList()
+{
+    CCommessa job;
+    job.Cliente = wxS("Gialli");
+    job.Estrusore = EstrusoreNonSpecificato;
+    CSerramento s;
+    s.Nome = wxS("Cucina");
+    s.Articoli = {CArticolo(wxS("KEEP"), wxString(), wxS("stored"), 1, wxString(), 1)};
+    job.Append(s);
+    return job;
 }
 
 // A window as the user would enter it in the dialog, choice by choice.
@@ -307,7 +334,18 @@ TEST_F(EntryCommandsDemo, RecomputeReportsEachEntryAndWritesTheJobBack)
     const wxString path = m_dir.File(wxS("job.km4"));
     ASSERT_TRUE(job.Save(path, reporter));
 
-    const Km4Run run = Km4({"recompute", S(path), "--catalogue", KM4_DEMO_CATALOGUE});
+    // Entries that stop lose their stored lists: only when the user allows it.
+    const std::string before = ReadFileBytes(path);
+    const Km4Run kept = Km4({"recompute", S(path), "--catalogue", KM4_DEMO_CATALOGUE});
+    EXPECT_EQ(kept.status, 1);
+    EXPECT_EQ(Lines(kept.err), (std::vector<std::string>{
+                                   "km4: entry 2 Troppo alta would lose its parts list",
+                                   "km4: entry 3 Senza finitura would lose its parts list",
+                                   "km4: entry 4 Stretta would lose its parts list",
+                                   "km4: nothing was written (--allow-empty writes the entries without their lists)"}));
+    EXPECT_EQ(ReadFileBytes(path), before);
+
+    const Km4Run run = Km4({"recompute", S(path), "--allow-empty", "--catalogue", KM4_DEMO_CATALOGUE});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Lines(run.out),
               (std::vector<std::string>{"1\tCucina\t" + std::to_string(ok.Articoli.size()) + " lines",
@@ -388,11 +426,8 @@ TEST_F(EntryCommandsDemo, CheckPrintsEachEntrysVerdict)
 TEST(EntryCommands, BadArgumentsAndMissingFiles)
 {
     CTempDir dir;
-    const std::string job = S(dir.File(wxS("job.km4")));
+    const std::string job = SaveJobWithoutEntries(dir);
     CRecordingReporter reporter;
-    CCommessa commessa;
-    commessa.Cliente = wxS("Neri");
-    ASSERT_TRUE(commessa.Save(wxString::FromUTF8(job), reporter));
 
     for (const char* command : {"recompute", "check"})
     {
@@ -403,6 +438,12 @@ TEST(EntryCommands, BadArgumentsAndMissingFiles)
                  {job, "--language"},
                  {job, "--catalogue"},
                  {job, "--unknown"},
+                 // An empty value, as an unset shell variable gives, is never taken as no option.
+                 {job, "-o", ""},
+                 {job, "--catalogue", ""},
+                 {job, "--language", ""},
+                 {""},
+                 {"", job},
              })
         {
             std::vector<std::string> full{command};
@@ -424,6 +465,138 @@ TEST(EntryCommands, BadArgumentsAndMissingFiles)
         EXPECT_NE(noJob.err, "");
     }
     EXPECT_EQ(Km4({"check", job, "-o", job}).status, 2); // check writes nothing, so it takes no output
+    EXPECT_EQ(Km4({"check", job, "--allow-empty"}).status, 2);
+    EXPECT_EQ(Km4({"show", ""}).status, 2);
+    EXPECT_EQ(Km4({"catalogue-info", ""}).status, 2);
+    // Nothing was written: the job as it was, and no other file beside it.
+    CCommessa after;
+    ASSERT_TRUE(after.Load(wxString::FromUTF8(job), reporter));
+    EXPECT_EQ(after.Cliente, "Neri");
+    wxArrayString files;
+    wxDir::GetAllFiles(dir.Path(), &files, wxString(), wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_EQ(files.size(), 1u);
+}
+
+TEST(EntryCommands, RecomputeRefusesAnOutputThatIsNoFile)
+{
+    CTempDir dir;
+    const std::string job = SaveJobWithoutEntries(dir);
+    const std::string pipe = S(dir.File(wxS("pipe.km4")));
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(symlink("pipe.km4", S(dir.File(wxS("link.km4"))).c_str()), 0);
+    wxFileName::Mkdir(dir.File(wxS("folder.km4")));
+
+    for (const char* out : {"pipe.km4", "link.km4", "folder.km4"})
+    {
+        const Km4Run run = Km4({"recompute", job, "-o", S(dir.File(wxString::FromUTF8(out))), "--catalogue",
+                                KM4_DEMO_CATALOGUE});
+        EXPECT_EQ(run.status, 1) << out;
+        EXPECT_NE(run.err.find("Impossibile salvare la commessa: "), std::string::npos) << out << ": " << run.err;
+        EXPECT_NE(run.err.find("il percorso indica"), std::string::npos) << out << ": " << run.err;
+    }
+    struct stat st;
+    ASSERT_EQ(lstat(pipe.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(wxFileName::DirExists(dir.File(wxS("folder.km4"))));
+}
+
+TEST(EntryCommands, RecomputeWithACatalogueThatYieldsNothingKeepsTheLists)
+{
+    CTempDir dir;
+    const wxString catalogue = dir.File(wxS("nulls.km4data"));
+    BuildCatalogue(catalogue, {"INSERT INTO DATI_SERVIZIO VALUES (1, '20261201')"});
+    {
+        wxSQLite3Database db;
+        db.Open(catalogue, wxString());
+        for (const CatalogueTable& table : CatalogueTables())
+            if (std::string(table.name) != "DATI_SERVIZIO")
+                db.ExecuteUpdate(wxString::Format(wxS("INSERT INTO %s DEFAULT VALUES"), table.name));
+        db.Close();
+    }
+
+    CRecordingReporter reporter;
+    CCommessa job = JobWithAStoredList();
+    CSerramento& s = job.GetSerramento(0);
+    s.Quantita = 1;
+    s.LarghezzaAnta = 800;
+    s.AltezzaAnta = 1200;
+    s.SpessoreVetro = 24;
+    s.TipoCerniera = 1;
+    CSerramento none = s;
+    none.Nome = wxS("Senza distinta");
+    none.Articoli.clear();
+    job.Append(none);
+    job.Append(job.GetSerramento(0));
+    const wxString path = dir.File(wxS("job.km4"));
+    ASSERT_TRUE(job.Save(path, reporter));
+    const std::string before = ReadFileBytes(path);
+
+    const Km4Run refused = Km4({"recompute", S(path), "--catalogue", S(catalogue)});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(Lines(refused.err), (std::vector<std::string>{
+                                      "km4: entry 1 Cucina would lose its parts list",
+                                      "km4: entry 3 Cucina would lose its parts list",
+                                      "km4: nothing was written (--allow-empty writes the entries without their lists)"}));
+    EXPECT_EQ(ReadFileBytes(path), before);
+
+    const Km4Run allowed = Km4({"recompute", S(path), "--allow-empty", "--catalogue", S(catalogue)});
+    EXPECT_EQ(allowed.status, 0) << allowed.err;
+    CCommessa result;
+    ASSERT_TRUE(result.Load(path, reporter));
+    ASSERT_EQ(result.GetCount(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(result.GetSerramento(i).Articoli.empty()) << i;
+}
+
+TEST_F(EntryCommandsDemo, ARecomputedListLongerThanAJobFileHoldsIsRefusedAndTheFileReadsBack)
+{
+    // Every hinge row ten thousand times over: the hinge query alone passes the bound.
+    const wxString catalogue = m_dir.File(wxS("long.km4data"));
+    ASSERT_TRUE(wxCopyFile(wxS(KM4_DEMO_CATALOGUE), catalogue));
+    {
+        wxSQLite3Database db;
+        db.Open(catalogue, wxString());
+        db.ExecuteUpdate(wxS("INSERT INTO KM4_CERNIERE SELECT KM4_CERNIERE.* FROM KM4_CERNIERE, "
+                             "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+                             "SELECT i FROM n)"));
+        db.Close();
+    }
+    const CSerramento entered = Enter(kWindows[0]);
+    const std::string refusal = "Distinta troppo lunga: piu' di 10000 righe";
+
+    // Without a list before, the entry is written without one, and the file opens again.
+    CCommessa job;
+    job.Cliente = wxS("Rossi");
+    job.Estrusore = EstrusoreNonSpecificato;
+    CSerramento stored = entered;
+    stored.Articoli.clear();
+    job.Append(stored);
+    const wxString path = m_dir.File(wxS("job.km4"));
+    const wxString out = m_dir.File(wxS("out.km4"));
+    ASSERT_TRUE(job.Save(path, reporter));
+    const Km4Run run = Km4({"recompute", S(path), "-o", S(out), "--catalogue", S(catalogue)});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "1\tCucina\t" + refusal + "\n");
+    CCommessa back;
+    ASSERT_TRUE(back.Load(out, reporter));
+    EXPECT_TRUE(back.GetSerramento(0).Articoli.empty());
+    const Km4Run shown = Km4({"show", S(out)});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+
+    // With a list before, the list is kept unless the user allows losing it.
+    CCommessa withList = job;
+    withList.GetSerramento(0) = entered;
+    ASSERT_TRUE(withList.Save(path, reporter));
+    const std::string before = ReadFileBytes(path);
+    const Km4Run kept = Km4({"recompute", S(path), "--catalogue", S(catalogue)});
+    EXPECT_EQ(kept.status, 1);
+    EXPECT_EQ(kept.out, "1\tCucina\t" + refusal + "\n");
+    EXPECT_NE(kept.err.find("entry 1 Cucina would lose its parts list"), std::string::npos) << kept.err;
+    EXPECT_EQ(ReadFileBytes(path), before);
+    EXPECT_EQ(Km4({"recompute", S(path), "--allow-empty", "--catalogue", S(catalogue)}).status, 0);
+    ASSERT_TRUE(back.Load(path, reporter));
+    EXPECT_TRUE(back.GetSerramento(0).Articoli.empty());
+    EXPECT_TRUE(reporter.messages.empty());
 }
 
 TEST(EntryCommands, RecomputeKeepsTheFileWhenTheCatalogueFailsHalfWay)
@@ -440,13 +613,7 @@ TEST(EntryCommands, RecomputeKeepsTheFileWhenTheCatalogueFailsHalfWay)
     });
 
     CRecordingReporter reporter;
-    CCommessa job;
-    job.Cliente = wxS("Gialli");
-    job.Estrusore = EstrusoreNonSpecificato;
-    CSerramento s;
-    s.Nome = wxS("Cucina");
-    s.Articoli = {CArticolo(wxS("KEEP"), wxString(), wxS("stored"), 1, wxString(), 1)};
-    job.Append(s);
+    CCommessa job = JobWithAStoredList();
     const wxString path = dir.File(wxS("job.km4"));
     ASSERT_TRUE(job.Save(path, reporter));
     const std::string before = ReadFileBytes(path);

@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace report_test;
 
@@ -135,6 +137,8 @@ TEST(ExportCommand, FailuresLeaveTheOldFileInPlace)
     SaveOrder(Ordine(), dir.File(wxS("job.km4")));
     WriteFileBytes(dir.File(wxS("out.csv")).utf8_string(), "old");
     wxFileName::Mkdir(dir.File(wxS("folder.csv")));
+    ASSERT_EQ(mkfifo(dir.File(wxS("pipe.csv")).fn_str(), 0600), 0);
+    ASSERT_EQ(symlink("pipe.csv", dir.File(wxS("link.csv")).fn_str()), 0);
 
     struct Case
     {
@@ -144,11 +148,16 @@ TEST(ExportCommand, FailuresLeaveTheOldFileInPlace)
     for (const Case& c : {Case{"missing.km4 --report order --format csv -o out.csv", "inesistente"},
                           Case{"job.km4 --report workshop --format html -o out.csv --catalogue none.km4data", "none.km4data"},
                           Case{"job.km4 --report order --format csv -o folder.csv", "Impossibile creare il file"},
-                          Case{"job.km4 --report order --format csv -o no/out.csv", "Impossibile creare il file"}})
+                          Case{"job.km4 --report order --format csv -o no/out.csv", "Impossibile creare il file"},
+                          Case{"job.km4 --report order --format csv -o pipe.csv", "Impossibile creare il file"},
+                          Case{"job.km4 --report order --format csv -o link.csv", "Impossibile creare il file"}})
     {
         const Km4Run run = Export(dir, c.args);
         EXPECT_EQ(1, run.status) << c.args;
         EXPECT_NE(std::string::npos, run.err.find(c.message)) << c.args << ": " << run.err;
         EXPECT_EQ("old", ReadFileBytes(dir.File(wxS("out.csv")).utf8_string())) << c.args;
     }
+    struct stat st;
+    ASSERT_EQ(lstat(dir.File(wxS("pipe.csv")).fn_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }

@@ -12,6 +12,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -109,4 +111,30 @@ TEST(FileDestination, AFolderInPlaceOfTheFileIsNotReplaced)
     EXPECT_EQ(std::vector<wxString>{kImpossibile}, reporter.Errors());
     EXPECT_TRUE(wxFileName::DirExists(target));
     EXPECT_EQ(std::vector<wxString>{wxS("out.csv")}, Contents(dir.Path()));
+}
+
+TEST(FileDestination, AnExportFollowsLinksAndLeavesAPipeAlone)
+{
+    CTempDir dir;
+    const wxString target = dir.File(wxS("report.csv"));
+    WriteFileBytes(target.utf8_string(), "old");
+    ASSERT_EQ(symlink("report.csv", dir.File(wxS("mid")).fn_str()), 0);
+    ASSERT_EQ(symlink("mid", dir.File(wxS("out.csv")).fn_str()), 0);
+    CRecordingReporter reporter;
+    EXPECT_TRUE(ScriviFileEsportazione(dir.File(wxS("out.csv")), "new", reporter));
+    EXPECT_EQ("new", ReadFileBytes(target.utf8_string()));
+    struct stat st;
+    ASSERT_EQ(lstat(dir.File(wxS("out.csv")).fn_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(lstat(dir.File(wxS("mid")).fn_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+
+    const wxString pipe = dir.File(wxS("pipe.csv"));
+    ASSERT_EQ(mkfifo(pipe.fn_str(), 0600), 0);
+    EXPECT_FALSE(ScriviFileEsportazione(pipe, "x", reporter));
+    EXPECT_EQ(std::vector<wxString>{kImpossibile}, reporter.Errors());
+    ASSERT_EQ(lstat(pipe.fn_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ((std::vector<wxString>{wxS("mid"), wxS("out.csv"), wxS("pipe.csv"), wxS("report.csv")}),
+              Contents(dir.Path()));
 }

@@ -2,6 +2,7 @@
 #include "job/JobFileReader.h"
 #include "job/JobFileWriter.h"
 
+#include "support/AllocationProbe.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 
@@ -10,45 +11,10 @@
 #include <wx/file.h>
 #include <wx/filename.h>
 
-#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
-
-// The largest single allocation while a probe is on: shows that a count from a file is
-// checked before anything is allocated from it. Every other allocation passes straight on.
-namespace {
-std::atomic<bool> g_probeAllocations{false};
-std::atomic<size_t> g_largestAllocation{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (g_probeAllocations.load(std::memory_order_relaxed))
-    {
-        size_t largest = g_largestAllocation.load();
-        while (size > largest && !g_largestAllocation.compare_exchange_weak(largest, size))
-        {
-        }
-    }
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-// The compiler cannot tell that the replaced new above is malloc underneath.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -338,12 +304,15 @@ TEST(JobFileRead, CountsAreCheckedBeforeAnythingIsAllocated)
 
     CCommessa order;
     CRecordingReporter reporter;
-    g_largestAllocation = 0;
-    g_probeAllocations = true;
-    const bool loaded = order.Load(path, reporter);
-    g_probeAllocations = false;
+    size_t largest = 0;
+    bool loaded = true;
+    {
+        const CAllocationProbe probe;
+        loaded = order.Load(path, reporter);
+        largest = probe.Largest();
+    }
     EXPECT_FALSE(loaded);
-    EXPECT_LT(g_largestAllocation.load(), 100001 * sizeof(CSerramento));
+    EXPECT_LT(largest, 100001 * sizeof(CSerramento));
 
     // The bounds themselves are still accepted.
     WriteBytes(path, Entries("100000", Entry(99999, "<Articoli><Numero>10000</Numero></Articoli>")));

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -151,5 +152,103 @@ TEST(JobFileSave, AFailedSaveKeepsTheOldFileTheOrderAndTheFolder)
             EXPECT_EQ(ReadFileBytes(path), oldBytes);
         }
         EXPECT_EQ(FilesIn(dir.Path()), filesBefore) << "a temporary file was left behind";
+    }
+}
+
+TEST(JobFileSave, ThroughLinksTheFileAtTheEndIsReplacedAndTheLinksStay)
+{
+    CTempDir dir;
+    wxFileName::Mkdir(dir.File(wxS("sub")));
+    const wxString target = dir.File(wxS("sub/target.km4"));
+    wxFile(target, wxFile::write).Write("old", 3);
+    // OUT -> mid (absolute) -> sub/target.km4 (relative to the folder of mid)
+    ASSERT_EQ(symlink("sub/target.km4", dir.File(wxS("mid")).fn_str()), 0);
+    ASSERT_EQ(symlink(dir.File(wxS("mid")).fn_str(), dir.File(wxS("out.km4")).fn_str()), 0);
+    // A chain that ends where no file is yet: the file is made there.
+    ASSERT_EQ(symlink("sub/new.km4", dir.File(wxS("dangling.km4")).fn_str()), 0);
+
+    auto isLink = [](const wxString& path) {
+        struct stat st;
+        return lstat(path.fn_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    };
+    for (const wxString& link : {dir.File(wxS("out.km4")), dir.File(wxS("dangling.km4"))})
+    {
+        SCOPED_TRACE(link.utf8_string());
+        CCommessa order = ModifiedOrder();
+        CRecordingReporter reporter;
+        ASSERT_TRUE(order.Save(link, reporter));
+        EXPECT_TRUE(reporter.messages.empty());
+        EXPECT_EQ(order.NomeFile, link);
+        CCommessa back;
+        ASSERT_TRUE(back.Load(link, reporter));
+        EXPECT_EQ(back.Cliente, "Gialli");
+    }
+    EXPECT_TRUE(isLink(dir.File(wxS("out.km4"))));
+    EXPECT_TRUE(isLink(dir.File(wxS("mid"))));
+    EXPECT_TRUE(isLink(dir.File(wxS("dangling.km4"))));
+    EXPECT_NE(ReadFileBytes(target), "old");
+    EXPECT_NE(ReadFileBytes(dir.File(wxS("sub/new.km4"))), "");
+    EXPECT_EQ(FilesIn(dir.Path()).size(), 5u) << "a temporary file was left behind";
+
+    // A loop of links ends nowhere: refused.
+    ASSERT_EQ(symlink("b", dir.File(wxS("a")).fn_str()), 0);
+    ASSERT_EQ(symlink("a", dir.File(wxS("b")).fn_str()), 0);
+    CCommessa order = ModifiedOrder();
+    CRecordingReporter reporter;
+    EXPECT_FALSE(order.Save(dir.File(wxS("a")), reporter));
+    EXPECT_EQ(reporter.Errors().size(), 1u);
+    EXPECT_TRUE(isLink(dir.File(wxS("a"))));
+}
+
+TEST(JobFileSave, APipeADeviceOrAFolderIsRefusedAndLeftAsItIs)
+{
+    struct Case
+    {
+        const char* what;
+        // Makes the thing at `at`; false when this system will not let the test make it.
+        std::function<bool(const wxString& at)> make;
+        mode_t type;
+        const char* reason;
+    };
+    const char* const kSpecial = "il percorso indica un file speciale";
+    const char* const kFolder = "il percorso indica una cartella";
+    const Case cases[] = {
+        {"a pipe", [](const wxString& at) { return mkfifo(at.fn_str(), 0600) == 0; }, S_IFIFO, kSpecial},
+        {"a device", [](const wxString& at) { return mknod(at.fn_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+         S_IFCHR, kSpecial},
+        {"a folder", [](const wxString& at) { return wxFileName::Mkdir(at); }, S_IFDIR, kFolder},
+    };
+    for (const Case& c : cases)
+    {
+        for (const bool throughLink : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.what) + (throughLink ? " through a link" : ""));
+            CTempDir dir;
+            const wxString thing = dir.File(wxS("thing"));
+            if (!c.make(thing))
+            {
+                EXPECT_STREQ(c.what, "a device") << "could not make it";
+                continue; // making a device needs a privilege a container may not give
+            }
+            const wxString path = throughLink ? dir.File(wxS("link.km4")) : thing;
+            if (throughLink)
+            {
+                ASSERT_EQ(symlink("thing", path.fn_str()), 0);
+            }
+            const wxArrayString before = FilesIn(dir.Path());
+
+            CCommessa order = ModifiedOrder();
+            CRecordingReporter reporter;
+            EXPECT_FALSE(order.Save(path, reporter));
+            ASSERT_EQ(reporter.Errors().size(), 1u);
+            EXPECT_TRUE(reporter.Errors()[0].StartsWith(wxString(kNotSaved) + path + wxS("\n") + c.reason))
+                << reporter.Errors()[0];
+            EXPECT_TRUE(order.Modificata);
+
+            struct stat st;
+            ASSERT_EQ(lstat(thing.fn_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & S_IFMT, c.type);
+            EXPECT_EQ(FilesIn(dir.Path()), before);
+        }
     }
 }

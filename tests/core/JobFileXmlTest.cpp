@@ -143,3 +143,15 @@ TEST(JobFileXml, TheFastParserNeverAcceptsWhatTheLibraryWouldReadOtherwise)
     }
     EXPECT_GT(accepted, 100) << "too few damaged copies were compared";
 }
+
+TEST(JobFileXml, NeitherParserBuildsMoreElementsThanTheTreeMayHold)
+{
+    const std::string fiveElements = "<r><a/><b>x</b><c><d/></c></r>";
+    for (const size_t limit : {5u, 4u})
+    {
+        CXmlTree plain(limit);
+        EXPECT_EQ(ParsePlainXml(fiveElements, plain), limit >= 5) << limit;
+        CXmlTree library(limit);
+        EXPECT_EQ(ParseXmlWithLibrary(fiveElements, library), limit >= 5) << limit;
+    }
+}

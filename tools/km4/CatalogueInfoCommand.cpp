@@ -8,7 +8,7 @@
 
 int RunCatalogueInfo(const std::vector<wxString>& args)
 {
-    if (args.size() > 1)
+    if (args.size() > 1 || (args.size() == 1 && args[0].empty()))
         return UsageError("catalogue-info");
     CStderrReporter reporter;
     const wxString path = args.empty() ? DefaultCataloguePath() : args[0];

@@ -16,8 +16,14 @@ bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, 
     for (size_t i = 0; i < args.size(); ++i)
     {
         const wxString& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == wxS("-o") && allowOutput && hasValue)
+        // An empty value is a slip (an unset shell variable), never a choice: taken as no
+        // option, it would send the output back into the job itself.
+        const bool hasValue = i + 1 < args.size() && !args[i + 1].empty();
+        if (arg.empty())
+            return false;
+        if (arg == wxS("--allow-empty") && allowOutput)
+            options.allowEmpty = true;
+        else if (arg == wxS("-o") && allowOutput && hasValue)
             options.outPath = args[++i];
         else if (arg == wxS("--catalogue") && hasValue)
             options.cataloguePath = args[++i];

@@ -16,14 +16,16 @@ struct EntryCommandOptions
 {
     wxString jobPath;
     wxString outPath; // empty: write back to jobPath
+    bool allowEmpty = false; // write even when entries lose their parts list
     wxString cataloguePath;
     int language = 0; // wxLanguage
     int languageId = 1;
     bool isFrench = false;
 };
 
-// JOB [-o OUT] [--catalogue FILE] [--language it|fr|de|en|es|ru]; -o only when allowed.
-// False on anything else; the caller prints its usage.
+// JOB [-o OUT] [--allow-empty] [--catalogue FILE] [--language it|fr|de|en|es|ru]; -o and
+// --allow-empty only when output is allowed. False on anything else, an empty argument
+// included; the caller prints its usage.
 bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, EntryCommandOptions& options);
 
 // The job order and the catalogue an entry command works on, opened as its arguments say.

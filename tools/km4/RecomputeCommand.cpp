@@ -10,6 +10,7 @@
 #include <wx/wxsqlite3.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -39,14 +40,20 @@ int RunRecompute(const std::vector<wxString>& args)
     CCommessa& commessa = job.commessa;
 
     const EntryContext context = job.Context(reporter);
+    // Entries that had a parts list and would be written without one.
+    std::vector<wxString> emptied;
     for (size_t i = 0; i < commessa.GetCount(); ++i)
     {
         CSerramento& entry = commessa.GetSerramento(i);
+        const bool hadList = !entry.Articoli.empty();
         CDatiSerramentoModel model(context);
         model.Apri(entry);
         const RecomputeResult result = model.Ricalcola();
         entry = model.m_serramento;
-        PrintLine(IntToString(static_cast<int>(i + 1)) + wxS("\t") + entry.Nome + wxS("\t") + Esito(model, result));
+        const wxString number = IntToString(static_cast<int>(i + 1));
+        PrintLine(number + wxS("\t") + entry.Nome + wxS("\t") + Esito(model, result));
+        if (hadList && entry.Articoli.empty())
+            emptied.push_back(number + wxS(" ") + entry.Nome);
     }
     CloseCatalogue(job.db);
 
@@ -54,6 +61,14 @@ int RunRecompute(const std::vector<wxString>& args)
     if (reporter.ErrorCount() > 0)
     {
         std::fputs("km4: the catalogue could not be read completely; nothing was written\n", stderr);
+        return 1;
+    }
+    // A catalogue that yields nothing would empty every list in silence.
+    if (!emptied.empty() && !job.options.allowEmpty)
+    {
+        for (const wxString& entry : emptied)
+            std::fprintf(stderr, "km4: entry %s would lose its parts list\n", entry.utf8_str().data());
+        std::fputs("km4: nothing was written (--allow-empty writes the entries without their lists)\n", stderr);
         return 1;
     }
     return commessa.Save(job.options.outPath.empty() ? job.options.jobPath : job.options.outPath, reporter) ? 0 : 1;

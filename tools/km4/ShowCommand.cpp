@@ -61,7 +61,7 @@ void PrintSerramento(const CSerramento& s, size_t index)
 
 int RunShow(const std::vector<wxString>& args)
 {
-    if (args.size() != 1)
+    if (args.size() != 1 || args[0].empty())
         return UsageError("show");
     CStderrReporter reporter;
     CCommessa commessa;

@@ -21,7 +21,7 @@ const Km4Command kCommands[] = {
     {"show", "JOB.km4", RunShow, "the job order as the program reads it"},
     {"thickness", "HEIGHT WIDTH", RunThickness,
      "largest glass of each hinge type for a sash (height and width in mm)"},
-    {"recompute", "JOB.km4 [-o OUT.km4] [--catalogue FILE] [--language it|fr|de|en|es|ru]", RunRecompute,
+    {"recompute", "JOB.km4 [-o OUT.km4] [--allow-empty] [--catalogue FILE] [--language it|fr|de|en|es|ru]", RunRecompute,
      "recompute every entry's parts list"},
     {"check", "JOB.km4 [--catalogue FILE] [--language it|fr|de|en|es|ru]", RunCheck,
      "the confirmation checks of every entry"},

@@ -1,0 +1,61 @@
+#include "support/AllocationProbe.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Every allocation of the test program passes through here; only a probe looks at them.
+namespace {
+std::atomic<bool> g_probing{false};
+std::atomic<size_t> g_largest{0};
+std::atomic<size_t> g_total{0};
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (g_probing.load(std::memory_order_relaxed))
+    {
+        g_total.fetch_add(size, std::memory_order_relaxed);
+        size_t largest = g_largest.load();
+        while (size > largest && !g_largest.compare_exchange_weak(largest, size))
+        {
+        }
+    }
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+// The compiler cannot tell that the replaced new above is malloc underneath.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+CAllocationProbe::CAllocationProbe()
+{
+    g_largest = 0;
+    g_total = 0;
+    g_probing = true;
+}
+
+CAllocationProbe::~CAllocationProbe()
+{
+    g_probing = false;
+}
+
+size_t CAllocationProbe::Largest() const
+{
+    return g_largest.load();
+}
+
+size_t CAllocationProbe::Total() const
+{
+    return g_total.load();
+}
