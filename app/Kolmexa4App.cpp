@@ -95,21 +95,12 @@ void Kolmexa4App::CreatePictures()
 
 void Kolmexa4App::InitLanguage()
 {
-    wxLocale::AddCatalogLookupPathPrefix(wxFileName::GetCwd() + wxFILE_SEP_PATH + wxS("languages"));
-
-    const LanguageChoice choice =
-        DeriveLanguage(LinguaSalvata(*wxConfigBase::Get(), m_reporter), wxLocale::GetSystemLanguage());
-    {
-        // A locale the system has not generated only means Italian texts; no box for it.
-        wxLogNull noLog;
-        m_locale.Init(choice.localeLanguage);
-    }
-    m_locale.AddCatalog(wxS("wxstd"));
-    m_locale.AddCatalog(wxS("Kolmexa4"));
-
+    // The catalogue language follows the language the texts are shown in, also where the
+    // system lacks the locale and only the program's catalogues translate.
+    const LanguageChoice choice = StartLanguage(m_locale, LinguaSalvata(*wxConfigBase::Get(), m_reporter),
+                                                wxFileName::GetCwd() + wxFILE_SEP_PATH + wxS("languages"));
     m_isFrench = choice.isFrench;
-    // A locale that could not be set leaves the texts Italian and the catalogue texts English.
-    m_settings.LanguageID = m_locale.IsOk() ? choice.languageId : 4;
+    m_settings.LanguageID = choice.languageId;
 }
 
 void Kolmexa4App::ReadCommandLine()

@@ -4,15 +4,17 @@
 
 #include <wx/confbase.h>
 #include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/translation.h>
 
 const OfferedLanguage kOfferedLanguages[7] = {
-    {"(Use default language)", wxLANGUAGE_DEFAULT},
-    {"English", wxLANGUAGE_ENGLISH},
-    {"French", wxLANGUAGE_FRENCH},
-    {"German", wxLANGUAGE_GERMAN},
-    {"Italian", wxLANGUAGE_ITALIAN},
-    {"Russian", wxLANGUAGE_RUSSIAN},
-    {"Spanish", wxLANGUAGE_SPANISH},
+    {wxTRANSLATE("(Use default language)"), wxLANGUAGE_DEFAULT},
+    {wxTRANSLATE("English"), wxLANGUAGE_ENGLISH},
+    {wxTRANSLATE("French"), wxLANGUAGE_FRENCH},
+    {wxTRANSLATE("German"), wxLANGUAGE_GERMAN},
+    {wxTRANSLATE("Italian"), wxLANGUAGE_ITALIAN},
+    {wxTRANSLATE("Russian"), wxLANGUAGE_RUSSIAN},
+    {wxTRANSLATE("Spanish"), wxLANGUAGE_SPANISH},
 };
 
 namespace {
@@ -35,11 +37,25 @@ bool IsSupportedGeneric(int language)
 
 } // namespace
 
+int GenericLanguage(int systemLanguage)
+{
+    switch (systemLanguage)
+    {
+    case wxLANGUAGE_ENGLISH_UK: return wxLANGUAGE_ENGLISH;
+    case wxLANGUAGE_FRENCH_FRANCE: return wxLANGUAGE_FRENCH;
+    case wxLANGUAGE_GERMAN_GERMANY: return wxLANGUAGE_GERMAN;
+    case wxLANGUAGE_ITALIAN_ITALY: return wxLANGUAGE_ITALIAN;
+    case wxLANGUAGE_RUSSIAN_RUSSIA: return wxLANGUAGE_RUSSIAN;
+    case wxLANGUAGE_SPANISH_SPAIN: return wxLANGUAGE_SPANISH;
+    default: return systemLanguage;
+    }
+}
+
 int ChooseStartupLanguage(int storedLanguage, int systemLanguage)
 {
     if (storedLanguage != wxLANGUAGE_DEFAULT)
         return storedLanguage;
-    return IsSupportedGeneric(systemLanguage) ? wxLANGUAGE_DEFAULT : wxLANGUAGE_ENGLISH;
+    return IsSupportedGeneric(GenericLanguage(systemLanguage)) ? wxLANGUAGE_DEFAULT : wxLANGUAGE_ENGLISH;
 }
 
 int CatalogueLanguageId(int localeLanguage)
@@ -65,10 +81,26 @@ LanguageChoice DeriveLanguage(int storedLanguage, int systemLanguage)
 {
     LanguageChoice choice;
     choice.localeLanguage = ChooseStartupLanguage(storedLanguage, systemLanguage);
-    choice.resolvedLanguage = choice.localeLanguage == wxLANGUAGE_DEFAULT ? systemLanguage : choice.localeLanguage;
+    choice.resolvedLanguage =
+        choice.localeLanguage == wxLANGUAGE_DEFAULT ? GenericLanguage(systemLanguage) : choice.localeLanguage;
     choice.languageId = CatalogueLanguageId(choice.resolvedLanguage);
     const wxLanguageInfo* info = wxLocale::GetLanguageInfo(choice.resolvedLanguage);
     choice.isFrench = info && IsFrenchLocale(info->CanonicalName);
+    return choice;
+}
+
+LanguageChoice StartLanguage(wxLocale& locale, int storedLanguage, const wxString& languagesFolder)
+{
+    wxLocale::AddCatalogLookupPathPrefix(languagesFolder);
+    const LanguageChoice choice = DeriveLanguage(storedLanguage, wxLocale::GetSystemLanguage());
+    {
+        // A locale the system lacks is no error of the program's: its texts still come from
+        // the catalogues below.
+        wxLogNull quiet;
+        locale.Init(choice.localeLanguage);
+    }
+    locale.AddCatalog(wxS("wxstd"));
+    locale.AddCatalog(wxS("Kolmexa4"));
     return choice;
 }
 

@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 class wxConfigBase;
+class wxLocale;
 class IReporter;
 
 // The seven interface languages offered, in list order; the first stands for the system's.
@@ -13,9 +14,14 @@ struct OfferedLanguage
 };
 extern const OfferedLanguage kOfferedLanguages[7];
 
+// The system language as the list of languages sees it. The toolkit tells the language of
+// its home country (de_DE, fr_FR, it_IT, es_ES, ru_RU, en_GB) apart from the generic one;
+// the list offers only the generic one, so those count as it. Other variants stay as they are.
+int GenericLanguage(int systemLanguage);
+
 // The language to initialise the locale with, given the stored choice (0 when none) and
 // the system language. 0 means the system default, which is kept only when the system
-// speaks one of the six languages exactly (no regional variant); otherwise English.
+// speaks one of the six languages (no regional variant such as Swiss German); otherwise English.
 int ChooseStartupLanguage(int storedLanguage, int systemLanguage);
 
 // Catalogue language code for the language the locale actually uses:
@@ -34,6 +40,12 @@ struct LanguageChoice
     bool isFrench = false;
 };
 LanguageChoice DeriveLanguage(int storedLanguage, int systemLanguage);
+
+// Starts the interface language on `locale`: the stored choice (0 for none) or the system's,
+// with the catalogues "wxstd" and "Kolmexa4" looked up in `languagesFolder`. The texts are
+// translated even where the system has no locale for the language (it is not generated):
+// only the toolkit's GTK labels and the number formats then stay as they were.
+LanguageChoice StartLanguage(wxLocale& locale, int storedLanguage, const wxString& languagesFolder);
 
 // The stored interface language ("/Settings/ui_language"): 0 (the system default) when
 // none is stored or "default"; an unknown name is reported as an error and gives 0 too.

@@ -1,5 +1,6 @@
 #include "entry/DatiSerramentoDialog.h"
 
+#include "app/ListHeading.h"
 #include "graphics/PicturesUi.h"
 #include "mainframe/MainFrameIds.h"
 
@@ -24,9 +25,10 @@ namespace {
 
 constexpr int kBorder = 5;
 
-// "Codice", "Finitura", "N." and "Totale" have fixed widths; "Descrizione" takes the rest.
+// "Codice", "Finitura", "N." and "Totale" have fixed widths; "Descrizione" takes the rest. A
+// heading that a language makes longer widens its column so that it is read whole.
 constexpr int kColumnWidths[kSummaryColumns] = {100, 60, 40, -1, 60};
-constexpr int kFixedColumnsWidth = 262;
+constexpr int kFixedColumnsMargin = 2;
 constexpr int kMinDescriptionWidth = 80;
 
 wxBoxSizer* NewRow(wxSizer* parent, int proportion = 0)
@@ -208,6 +210,9 @@ void CDatiSerramentoDialog::CreateControls()
     m_articoliList->AppendColumn(_("N."), wxLIST_FORMAT_RIGHT);
     m_articoliList->AppendColumn(_("Descrizione"), wxLIST_FORMAT_LEFT);
     m_articoliList->AppendColumn(_("Totale"), wxLIST_FORMAT_RIGHT);
+    for (int column = 0; column < kSummaryColumns; ++column)
+        m_larghezzeColonne[column] =
+            kColumnWidths[column] < 0 ? -1 : HeadingWidth(*m_articoliList, column, kColumnWidths[column]);
     top->Add(m_articoliList, 1, wxEXPAND | wxALL, kBorder);
 
     // The size fields wait for the user to leave them before anything is recomputed.
@@ -222,9 +227,12 @@ void CDatiSerramentoDialog::DimensionaColonne()
 {
     if (!m_articoliList)
         return;
-    const int description = std::max(kMinDescriptionWidth, m_articoliList->GetClientSize().x - kFixedColumnsWidth);
+    int fixed = kFixedColumnsMargin;
+    for (int width : m_larghezzeColonne)
+        fixed += std::max(width, 0);
+    const int description = std::max(kMinDescriptionWidth, m_articoliList->GetClientSize().x - fixed);
     for (int column = 0; column < kSummaryColumns; ++column)
-        m_articoliList->SetColumnWidth(column, kColumnWidths[column] < 0 ? description : kColumnWidths[column]);
+        m_articoliList->SetColumnWidth(column, m_larghezzeColonne[column] < 0 ? description : m_larghezzeColonne[column]);
 }
 
 bool CDatiSerramentoDialog::TransferDataToWindow()

@@ -10,6 +10,7 @@
 
 #include <wx/dialog.h>
 
+#include <array>
 #include <vector>
 
 class CWindowPictures;
@@ -107,6 +108,8 @@ private:
 
     wxStaticBitmap* m_immagine = nullptr;
     wxListCtrl* m_articoliList = nullptr;
+    // Widths of the summary list's fixed columns; the description's is computed (-1).
+    std::array<int, kSummaryColumns> m_larghezzeColonne{};
 
     // What the picture and the summary list show now, so that only changes are redrawn.
     WindowPicture m_immagineMostrata = WindowPicture::SingolaL;

@@ -1,6 +1,7 @@
 #include "mainframe/MainFrame.h"
 
 #include "app/Kolmexa4App.h"
+#include "app/ListHeading.h"
 #include "app/NumberFormat.h"
 #include "app/WindowLayoutUi.h"
 #include "graphics/PicturesUi.h"
@@ -93,8 +94,9 @@ wxString CMainFrame::CartellaDialoghi() const
 void CMainFrame::ResizeColumns()
 {
     const int width = m_serramentiList->GetClientSize().GetWidth();
-    m_serramentiList->SetColumnWidth(0, NameColumnWidth(width));
-    m_serramentiList->SetColumnWidth(1, QuantityColumnWidth);
+    const int quantity = HeadingWidth(*m_serramentiList, 1, QuantityColumnWidth);
+    m_serramentiList->SetColumnWidth(0, NameColumnWidth(width - (quantity - QuantityColumnWidth)));
+    m_serramentiList->SetColumnWidth(1, quantity);
 }
 
 void CMainFrame::RefreshSerramentiList()

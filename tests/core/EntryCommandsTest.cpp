@@ -2,6 +2,7 @@
 
 #include "entry/DatiSerramentoModel.h"
 
+#include "app/Language.h"
 #include "app/NumberFormat.h"
 
 #include "catalogue/Catalogue.h"
@@ -21,6 +22,7 @@
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/wxsqlite3.h>
 
 #include <cstdio>
@@ -268,6 +270,10 @@ TEST_F(EntryCommandsDemo, RecomputeGivesEveryRealisticWindowItsCompleteList)
     for (const char* language : {"it", "fr"})
     {
         const bool french = std::string(language) == "fr";
+        // km4 works in the language asked for, the parts list's own headings included.
+        wxLocale locale;
+        if (french)
+            StartLanguage(locale, wxLANGUAGE_FRENCH, wxS(KM4_PROGRAM_DIR "/languages"));
         for (const Window& w : kWindows)
         {
             CCommessa job;
@@ -398,6 +404,13 @@ TEST_F(EntryCommandsDemo, CheckPrintsEachEntrysVerdict)
                   "3\tLarga\tNON ESEGUIBILE: per larghezze superiori a 1400 mm e' obbligatorio il fulcro orizzontale",
                   "4\tIngresso\tOK", "5\tSenza paletto\tNon e' stato selezionato nessun paletto"}));
     EXPECT_EQ(ReadFileBytes(path), before); // check never writes
+
+    const Km4Run russian = Km4({"check", S(path), "--catalogue", KM4_DEMO_CATALOGUE, "--language", "ru"});
+    EXPECT_EQ(russian.status, 1);
+    EXPECT_EQ(Lines(russian.out),
+              (std::vector<std::string>{"1\tCucina\tOK", "2\t\tНе указано название окна",
+                                        "3\tLarga\tНЕВЫПОЛНИМО: при ширине более 1400 мм обязательна горизонтальная ось",
+                                        "4\tIngresso\tOK", "5\tSenza paletto\tНе выбран шпингалет"}));
 
     CCommessa good;
     good.Cliente = wxS("Verdi");

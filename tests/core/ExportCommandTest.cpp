@@ -71,6 +71,36 @@ TEST(ExportCommand, WritesEachReportAsTheCoreBuildsIt)
     EXPECT_EQ(0, std::system(("qpdf --check '" + dir.File(wxS("out.pdf")).utf8_string() + "' >/dev/null").c_str()));
 }
 
+TEST(ExportCommand, ReportTextsFollowTheLanguage)
+{
+    CTempDir dir;
+    SaveOrder(Ordine(), dir.File(wxS("job.km4")));
+    const struct
+    {
+        const char* code;
+        const char* csvHeader;
+        const char* htmlTitle;
+    } cases[] = {
+        {"it", "Codice,Pz,Descrizione,Conf", "STAMPA PER ORDINE (PEZZI TOTALI PER COMMESSA)"},
+        {"fr", "Référence,Pcs,Désignation,Cond.", "LISTE D'APPROVISIONNEMENT (TOTAL DES PIÈCES DE LA COMMANDE)"},
+        {"de", "Art.-Nr.,Stk.,Bezeichnung,VE", "BESTELLLISTE (GESAMTSTÜCKZAHL DES AUFTRAGS)"},
+        {"en", "Code,Pcs,Description,Pack", "ORDER REPORT (TOTAL PIECES OF THE JOB)"},
+        {"es", "Código,Uds.,Descripción,Emb.", "LISTA DE COMPRA (TOTAL DE PIEZAS DEL PEDIDO)"},
+        {"ru", "Артикул,Шт.,Наименование,Уп.", "СПИСОК ДЛЯ ЗАКУПКИ (ВСЕГО ШТУК ПО ЗАКАЗУ)"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string language = std::string(" --language ") + c.code;
+        ASSERT_EQ(0, Export(dir, "job.km4 --report order --format csv -o out.csv" + language).status) << c.code;
+        const std::string csv = ReadFileBytes(dir.File(wxS("out.csv")).utf8_string());
+        EXPECT_EQ(std::string(c.csvHeader) + "\n", csv.substr(0, csv.find('\n') + 1)) << c.code;
+
+        ASSERT_EQ(0, Export(dir, "job.km4 --report order --format html -o out.html" + language).status) << c.code;
+        EXPECT_NE(std::string::npos, ReadFileBytes(dir.File(wxS("out.html")).utf8_string()).find(c.htmlTitle))
+            << c.code;
+    }
+}
+
 TEST(ExportCommand, BadArgumentsAreUsageErrors)
 {
     CTempDir dir;

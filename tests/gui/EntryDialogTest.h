@@ -141,15 +141,6 @@ public:
     // Presses "OK"; true when the dialog accepted the entry and ended.
     bool PressOk();
 
-    CDatiSerramentoDialog* dialog = nullptr;
-};
-
-// The dialog made for one test on the demo catalogue.
-class EntryDialogTest : public testing::Test, public CEntryDialogDriver
-{
-public:
-    ~EntryDialogTest() override { Close(); }
-
     // Opens the dialog on `entry` as the main window does, for an order of that profile system.
     void Open(const CSerramento& entry, int estrusore = EstrusoreNonSpecificato, int profilo = NessunaScelta,
               bool french = false)
@@ -179,6 +170,14 @@ public:
         }
     }
 
+    CDatiSerramentoDialog* dialog = nullptr;
+};
+
+// The dialog made for one test on the demo catalogue.
+class EntryDialogTest : public testing::Test, public CEntryDialogDriver
+{
+public:
+    ~EntryDialogTest() override { Close(); }
 };
 
 } // namespace entry_dialog_test

@@ -49,7 +49,8 @@ expect_box_then_exit_1 "$corrupt" "corrupt catalogue"
 # The real program folder with the demo catalogue: the main window opens on a new order.
 # Starting it without one would leave an empty catalogue file in the build's program folder.
 [ -s "$program_dir/Kolmexa4.km4data" ] || fail "demo catalogue: not built"
-"$program_dir/kolmexa4" &
+# An Italian system, nothing stored: the program speaks the system's language.
+LC_ALL=it_IT.UTF-8 "$program_dir/kolmexa4" &
 pid=$!
 main="$(wait_window "$pid" 'Nuova commessa - Kolmexa4')" || fail "demo catalogue: no main window"
 if [ -n "${KM4_SCREENSHOT:-}" ]; then
@@ -58,3 +59,29 @@ if [ -n "${KM4_SCREENSHOT:-}" ]; then
 fi
 kill "$pid"
 echo "ok: demo catalogue starts"
+
+# The stored language wins over the system's; an unknown stored code is said once, in one
+# box, and the system's language is used.
+start_with_language() {
+  local stored="$1" system="$2"
+  printf '[Settings]\nui_language=%s\n' "$stored" >"$HOME/.Kolmexa4"
+  LC_ALL="$system" "$program_dir/kolmexa4" &
+  pid=$!
+}
+
+start_with_language de it_IT.UTF-8
+wait_window "$pid" 'Neuer Auftrag - Kolmexa4' >/dev/null || fail "stored German: no German main window"
+kill "$pid"; wait "$pid" 2>/dev/null
+echo "ok: stored language"
+
+start_with_language 'xx_bogus' fr_FR.UTF-8
+box="$(wait_window "$pid" 'Kolmexa4')" || fail "unknown code: no message box"
+others() { xdotool search --onlyvisible --pid "$pid" --name '.' 2>/dev/null | grep -vx "$1"; }
+sleep 0.3
+[ -z "$(others "$box")" ] || fail "unknown code: more than the one message box"
+xdotool windowfocus --sync "$box" key Return
+main="$(wait_window "$pid" 'Nouvelle commande - Kolmexa4')" || fail "unknown code: no main window in the system's French"
+sleep 1
+[ -z "$(others "$main")" ] || fail "unknown code: the message came again"
+kill "$pid"; wait "$pid" 2>/dev/null
+echo "ok: unknown stored language"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Language.h"
+
 #include <wx/string.h>
 
 #include <vector>
@@ -7,6 +9,7 @@
 class CCommessa;
 class CStderrReporter;
 class IReporter;
+class wxLocale;
 class wxSQLite3Database;
 
 // One subcommand of km4: its arguments after the command name; returns the exit status.
@@ -27,6 +30,10 @@ void PrintLine(const wxString& text);
 
 // The catalogue beside the km4 program, used when a command is given none.
 wxString DefaultCataloguePath();
+
+// Starts `language` (a --language choice) on `locale` with the message catalogues beside km4,
+// as the program does at start-up: messages and report texts come in that language.
+LanguageChoice UseLanguage(wxLocale& locale, int language);
 
 // Opens the catalogue at path and reads its structure version into serviceText. A missing
 // file is reported, never created; on any failure the connection is closed again.

@@ -42,6 +42,7 @@ bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, 
         return false;
     // The same derivation as at start-up, with this language chosen in the settings.
     const LanguageChoice choice = DeriveLanguage(language, language);
+    options.language = language;
     options.languageId = choice.languageId;
     options.isFrench = choice.isFrench;
     return true;
@@ -52,6 +53,7 @@ int EntryCommandJob::Open(const std::vector<wxString>& args, bool allowOutput, c
 {
     if (!ParseEntryCommandArgs(args, allowOutput, options))
         return UsageError(command);
+    UseLanguage(locale, options.language);
     wxString serviceText;
     if (!commessa.Load(options.jobPath, reporter) ||
         !OpenExistingCatalogue(db, options.cataloguePath, serviceText, reporter))

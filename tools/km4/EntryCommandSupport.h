@@ -6,6 +6,7 @@
 #include "entry/EntryContext.h"
 #include "job/Commessa.h"
 
+#include <wx/intl.h>
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
@@ -17,6 +18,7 @@ struct EntryCommandOptions
     wxString outPath; // empty: write back to jobPath
     bool allowEmpty = false; // write even when entries lose their parts list
     wxString cataloguePath;
+    int language = 0; // wxLanguage
     int languageId = 1;
     bool isFrench = false;
 };
@@ -29,13 +31,16 @@ bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, 
 // The job order and the catalogue an entry command works on, opened as its arguments say.
 struct EntryCommandJob
 {
+    // The --language asked for, started before anything is read so that every message and
+    // every text of the parts lists comes in it.
+    wxLocale locale;
     EntryCommandOptions options;
     CCommessa commessa;
     wxSQLite3Database db;
 
-    // Reads the arguments of `command`, loads the job and opens the catalogue. 0 when all is
-    // ready; otherwise the exit status to end with, the reason already told (2 for a usage
-    // error, 1 when the job or the catalogue cannot be read).
+    // Reads the arguments of `command`, starts its language, loads the job and opens the
+    // catalogue. 0 when all is ready; otherwise the exit status to end with, the reason
+    // already told (2 for a usage error, 1 when the job or the catalogue cannot be read).
     int Open(const std::vector<wxString>& args, bool allowOutput, const char* command, IReporter& reporter);
     // What each of the job's entries works against; database errors go to reporter.
     EntryContext Context(IReporter& reporter);

@@ -14,10 +14,10 @@
 #include "reports/Utf8Text.h"
 
 #include <wx/fileconf.h>
-#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/stdpaths.h>
+#include <wx/wxsqlite3.h>
 
 #include <optional>
 
@@ -71,19 +71,6 @@ bool ParseExportArgs(const std::vector<wxString>& args, ExportOptions& options)
     if (options.report == wxS("order"))
         return options.format == wxS("csv") || options.format == wxS("html") || options.format == wxS("pdf");
     return options.report == wxS("workshop") && options.format == wxS("html");
-}
-
-// The texts of the report in the language asked for, from the catalogues beside km4.
-void UseLanguage(wxLocale& locale, int language)
-{
-    if (language == wxLANGUAGE_ITALIAN)
-        return;
-    const wxFileName program(wxStandardPaths::Get().GetExecutablePath());
-    wxLocale::AddCatalogLookupPathPrefix(program.GetPathWithSep() + wxS("languages"));
-    // Without the system locale generated the texts still translate; no message for it.
-    wxLogNull quiet;
-    locale.Init(language, wxLOCALE_DONT_LOAD_DEFAULT);
-    locale.AddCatalog(wxS("Kolmexa4"));
 }
 
 wxString RagioneSocialeSalvata()

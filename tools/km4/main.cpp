@@ -3,9 +3,11 @@
 #include "tools/km4/Command.h"
 
 #include "app/AppInfo.h"
+#include "app/Language.h"
 
 #include <wx/filename.h>
 #include <wx/init.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 
@@ -56,6 +58,12 @@ wxString DefaultCataloguePath()
 {
     const wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
     return exe.GetPathWithSep() + GetCatalogueFileName();
+}
+
+LanguageChoice UseLanguage(wxLocale& locale, int language)
+{
+    const wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
+    return StartLanguage(locale, language, exe.GetPathWithSep() + wxS("languages"));
 }
 
 int main(int argc, char** argv)
