@@ -56,6 +56,11 @@ const DefaultKey kDefaultKeys[] = {
 
 } // namespace
 
+wxString DefaultUrlAggiornamenti()
+{
+    return wxString::FromUTF8(KM4_URL_AGGIORNAMENTI);
+}
+
 void CSettings::Load(wxConfigBase& config)
 {
     config.SetPath(wxS("/Mainframe/Layout"));
@@ -70,6 +75,7 @@ void CSettings::Load(wxConfigBase& config)
 
     config.SetPath(wxS("/Settings"));
     RagioneSociale = config.Read(wxS("RagioneSociale"), wxString());
+    UrlAggiornamenti = config.Read(wxS("UrlAggiornamenti"), DefaultUrlAggiornamenti());
 
     config.SetPath(wxS("/Settings/DefaultSerramenti"));
     for (const DefaultKey& k : kDefaultKeys)

@@ -11,6 +11,7 @@
 #include "mainframe/MainFrameFlows.h"
 #include "mainframe/MainFrameIds.h"
 #include "reports/StampaDialog.h"
+#include "update/DlgControlloAggiornamenti.h"
 
 #include <wx/choice.h>
 #include <wx/filedlg.h>
@@ -142,7 +143,17 @@ void CMainFrame::OnOpzioni(wxCommandEvent&)
 
 void CMainFrame::OnAggiornamenti(wxCommandEvent&)
 {
-    // The update check arrives with its own work.
+    bool browserAvviato = false;
+    {
+        CDlgControlloAggiornamenti dialog(this, GetApp().GetAggiornamentiContext());
+        if (m_avviaBrowser)
+            dialog.SetAvviaBrowser(m_avviaBrowser);
+        dialog.ShowModal();
+        browserAvviato = dialog.BrowserAvviato();
+    }
+    // The new program is installed from the browser; this one makes way for it.
+    if (browserAvviato)
+        Close();
 }
 
 void CMainFrame::OnAbout(wxCommandEvent&)

@@ -21,6 +21,8 @@ const Km4Command kCommands[] = {
     {"recompute", "km4 recompute JOB.km4 [-o OUT.km4] [--catalogue FILE] [--language CODE]   recompute every entry's parts list", RunRecompute},
     {"check", "km4 check JOB.km4 [--catalogue FILE] [--language CODE]   the confirmation checks of every entry", RunCheck},
     {"export", "km4 export JOB.km4 --report order|workshop --format csv|html|pdf -o OUT [--company TEXT] [--catalogue FILE] [--language CODE]   the order or workshop report as a file", RunExport},
+    {"update-check", "km4 update-check [--url URL] [--catalogue FILE]   installed and available versions of catalogue and program", RunUpdateCheck},
+    {"update-catalogue", "km4 update-catalogue [--url URL] [--catalogue FILE]   download, check and install a newer catalogue", RunUpdateCatalogue},
 };
 
 void PrintUsage(FILE* out)
