@@ -35,6 +35,8 @@ struct Run
 // Runs a program with its output thrown away; wall time and its peak resident memory.
 Run Spawn(const std::vector<std::string>& args)
 {
+    // The child must not write out what this process still holds in its buffers.
+    std::fflush(nullptr);
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0)
@@ -102,7 +104,7 @@ int main(int argc, char** argv)
     if (sizes.empty())
         sizes = {10, 50};
     const std::string km4 = KM4_PROGRAM_DIR "/km4";
-    const int runs = 3;
+    const int runs = 5;
 
     wxString work = wxFileName::CreateTempFileName(wxS("km4bench"));
     wxRemoveFile(work);
