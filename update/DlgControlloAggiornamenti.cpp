@@ -155,4 +155,3 @@ wxBEGIN_EVENT_TABLE(CDlgControlloAggiornamenti, wxDialog)
     EVT_BUTTON(ID_BUTTON_SCARICA_PROGRAMMA, CDlgControlloAggiornamenti::OnScaricaProgramma)
     EVT_BUTTON(ID_BUTTON_ANNULLA_SCARICAMENTO, CDlgControlloAggiornamenti::OnAnnulla)
 wxEND_EVENT_TABLE()
-// clang-format on

@@ -4,7 +4,8 @@
 #include <wx/fs_inet.h>
 #include <wx/fs_zip.h>
 
-namespace {
+namespace
+{
 
 class CTextSink : public IDownloadSink
 {

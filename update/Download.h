@@ -23,10 +23,10 @@ constexpr std::size_t kBloccoScaricamento = 10000;
 enum class EsitoScaricamento
 {
     Completo,
-    UrlNonValido,   // the address cannot be parsed, or its scheme is not http or https
-    NessunoStream,  // no answer to read: refused, not found, nothing at that address
-    ErroreLettura,  // the answer broke off, or ended short of the size the server announced
-    Interrotto,     // the sink stopped it
+    UrlNonValido,  // the address cannot be parsed, or its scheme is not http or https
+    NessunoStream, // no answer to read: refused, not found, nothing at that address
+    ErroreLettura, // the answer broke off, or ended short of the size the server announced
+    Interrotto,    // the sink stopped it
 };
 
 // Fetches addresses of the update server. The dialog and km4 share it; tests point it at a

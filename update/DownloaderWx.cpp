@@ -8,7 +8,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 class CDownloaderWx : public IDownloader
 {

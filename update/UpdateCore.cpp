@@ -15,13 +15,14 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // Version files are a few words; anything longer is not one.
 constexpr std::size_t kLimiteFileVersione = 64 * 1024;
 
 bool LeggiFileVersione(IDownloader& downloader, const wxString& url, const wxString& nomeVersione,
-                   VersioneRemota& versione)
+                       VersioneRemota& versione)
 {
     std::string bytes;
     if (downloader.LeggiTesto(url + nomeVersione, bytes, kLimiteFileVersione) != EsitoScaricamento::Completo)

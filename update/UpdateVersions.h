@@ -5,8 +5,14 @@
 #include <string>
 
 // The two small files on the update server that name the latest catalogue and program.
-inline wxString FileVersioneArchivi() { return wxS("km4_versione_archivi.txt"); }
-inline wxString FileVersioneProgramma() { return wxS("km4_versione_programma.txt"); }
+inline wxString FileVersioneArchivi()
+{
+    return wxS("km4_versione_archivi.txt");
+}
+inline wxString FileVersioneProgramma()
+{
+    return wxS("km4_versione_programma.txt");
+}
 
 // What one version file says: the version, then the name of the file to download.
 struct VersioneRemota

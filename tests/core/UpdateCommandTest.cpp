@@ -10,7 +10,8 @@
 #include <cstdlib>
 #include <sys/wait.h>
 
-namespace {
+namespace
+{
 
 struct Km4Run
 {
@@ -57,7 +58,8 @@ TEST(UpdateCommand, CheckPrintsBothVersionsAndWhatIsNewer)
     server.Set("km4_versione_programma.txt", CLocalHttpServer::NotFound());
     run = Km4(dir, args);
     EXPECT_EQ(1, run.status);
-    EXPECT_NE(std::string::npos, run.err.find("Impossibile ottenere le informazioni sull'ultima versione del programma"));
+    EXPECT_NE(std::string::npos,
+              run.err.find("Impossibile ottenere le informazioni sull'ultima versione del programma"));
 
     EXPECT_EQ(2, Km4(dir, "update-check --url ''").status);
 }
@@ -73,7 +75,8 @@ TEST(UpdateCommand, CatalogueIsReplacedOnlyByAGoodNewerOne)
     const std::string fresh = CatalogueBytes(scratch.File(wxS("n")), "20261201");
     server.Set("km4_versione_archivi.txt", "20261201 catalogo.zip");
     server.Set("km4_versione_programma.txt", "1.25 setup.exe");
-    const std::string args = "update-catalogue --url " + server.Url() + " --catalogue '" + catalogue.utf8_string() + "'";
+    const std::string args =
+        "update-catalogue --url " + server.Url() + " --catalogue '" + catalogue.utf8_string() + "'";
 
     struct Case
     {

@@ -19,9 +19,11 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
-namespace {
+namespace
+{
 
 const char kOld[] = "20101217";
 const char kNew[] = "20261201";
@@ -59,6 +61,8 @@ public:
     bool Avanza(std::uint64_t scaricati, std::uint64_t totale) override
     {
         ++calls;
+        if (during)
+            during();
         last = scaricati;
         lastTotal = totale;
         return m_cancelAfter < 0 || calls < m_cancelAfter;
@@ -66,6 +70,7 @@ public:
     int calls = 0;
     std::uint64_t last = 0;
     std::uint64_t lastTotal = 0;
+    std::function<void()> during;
 
 private:
     int m_cancelAfter;
@@ -148,8 +153,18 @@ TEST(UpdateVersions, VersionFileIsTwoWordsWithAPlainName)
         {"20261201 catalogo.zip", "20261201", "catalogo.zip"},
         {"20261201\r\n\r\ncatalogo.zip\r\nanything else", "20261201", "catalogo.zip"},
         {"\t 1.3 \t setup-1.3.exe\n", "1.3", "setup-1.3.exe"},
-        {"\xEF\xBB\xBF" "20261201 catalogo.zip", "20261201", "catalogo.zip"},
-        {std::string("\xFF\xFE" "2\0" "0\0" " \0" "a\0" ".\0" "z\0", 14), "20", "a.z"},
+        {"\xEF\xBB\xBF"
+         "20261201 catalogo.zip",
+         "20261201", "catalogo.zip"},
+        {std::string("\xFF\xFE"
+                     "2\0"
+                     "0\0"
+                     " \0"
+                     "a\0"
+                     ".\0"
+                     "z\0",
+                     14),
+         "20", "a.z"},
         {"20261201", "20261201", ""},
         {"", "", ""},
         {"20261201 ../catalogo.zip", "20261201", ""},
@@ -157,7 +172,9 @@ TEST(UpdateVersions, VersionFileIsTwoWordsWithAPlainName)
         {"20261201 dir\\catalogo.zip", "20261201", ""},
         {"20261201 http://elsewhere/x.zip", "20261201", ""},
         {"20261201 ..", "20261201", ""},
-        {"20261201 cat\x01" "alogo.zip", "20261201", ""},
+        {"20261201 cat\x01"
+         "alogo.zip",
+         "20261201", ""},
     };
     for (const Case& c : cases)
     {
@@ -177,9 +194,9 @@ TEST(UpdateVersions, NewerIsComparedAsText)
         bool newer;
     };
     const Case cases[] = {
-        {"1.3", "1.25", true},      {"1.100", "1.25", false}, {"1.25", "1.25", false}, {"1.2", "1.25", false},
-        {"1.25a", "1.25", true},    {"20261201", "20101217", true}, {"20101217", "20101217", false},
-        {"20091231", "20101217", false}, {"", "1.25", false},
+        {"1.3", "1.25", true},           {"1.100", "1.25", false},        {"1.25", "1.25", false},
+        {"1.2", "1.25", false},          {"1.25a", "1.25", true},         {"20261201", "20101217", true},
+        {"20101217", "20101217", false}, {"20091231", "20101217", false}, {"", "1.25", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.newer, VersionePiuRecente(wxString::FromUTF8(c.remote), wxString::FromUTF8(c.installed)))
@@ -204,14 +221,16 @@ TEST_F(UpdateTest, VersionFilesThroughEitherBackend)
         const int programmaRequests = server.Requests(programma);
         EXPECT_FALSE(LeggiVersioniRemote(*downloader, url, v, reporter));
         ASSERT_EQ(1u, reporter.Infos().size());
-        EXPECT_TRUE(reporter.Infos()[0].StartsWith(wxS("Impossibile ottenere le informazioni sull'ultima versione degli archivi.")));
+        EXPECT_TRUE(reporter.Infos()[0].StartsWith(
+            wxS("Impossibile ottenere le informazioni sull'ultima versione degli archivi.")));
         EXPECT_EQ(programmaRequests, server.Requests(programma));
 
         server.Set(archivi, "20261201 " + kZip + "\n");
         reporter.Clear();
         EXPECT_FALSE(LeggiVersioniRemote(*downloader, url, v, reporter));
         ASSERT_EQ(1u, reporter.Infos().size());
-        EXPECT_TRUE(reporter.Infos()[0].StartsWith(wxS("Impossibile ottenere le informazioni sull'ultima versione del programma.")));
+        EXPECT_TRUE(reporter.Infos()[0].StartsWith(
+            wxS("Impossibile ottenere le informazioni sull'ultima versione del programma.")));
 
         // A version only: the missing name is an error, and the version still counts.
         server.Set(programma, "1.3");
@@ -222,7 +241,7 @@ TEST_F(UpdateTest, VersionFilesThroughEitherBackend)
         EXPECT_EQ(wxS("1.3"), v.programma.versione);
         EXPECT_EQ(wxString(), v.programma.file);
         EXPECT_EQ(std::vector<wxString>{wxS("ERRORE: manca il nome del file da scaricare nel file contenente le "
-                                           "informazioni di versione per l'aggiornamento del programma")},
+                                            "informazioni di versione per l'aggiornamento del programma")},
                   reporter.Errors());
 
         // An empty file names nothing either.
@@ -276,11 +295,12 @@ TEST_F(UpdateTest, EveryFailedDownloadKeepsTheInstalledCatalogue)
         {"member not SQLite", body(notSqlite), "Il catalogo scaricato non e' utilizzabile"},
         {"catalogue too old", body(CatalogueZip(CatalogueBytes(scratch.File(wxS("o")), "20091231"))),
          "Il catalogo scaricato non e' utilizzabile e non e' stato installato: Impossibile proseguire, la struttura"},
-        {"table missing", body(CatalogueZip(CatalogueBytes(scratch.File(wxS("t")), kNew, {"DROP TABLE KM4_MARTELLINE"}))),
+        {"table missing",
+         body(CatalogueZip(CatalogueBytes(scratch.File(wxS("t")), kNew, {"DROP TABLE KM4_MARTELLINE"}))),
          "Il catalogo scaricato non e' utilizzabile e non e' stato installato: Si e' verificato un errore di accesso"},
         {"column missing",
-         body(CatalogueZip(CatalogueBytes(scratch.File(wxS("c")), kNew,
-                                          {"ALTER TABLE KM4_CREMONESI DROP COLUMN ORDINAMENTO"}))),
+         body(CatalogueZip(
+             CatalogueBytes(scratch.File(wxS("c")), kNew, {"ALTER TABLE KM4_CREMONESI DROP COLUMN ORDINAMENTO"}))),
          "Il catalogo scaricato non e' utilizzabile"},
     };
     for (const Backend& backend : kBackends)
@@ -330,8 +350,9 @@ TEST_F(UpdateTest, ConnectionDroppedHalfWayKeepsTheInstalledCatalogue)
 TEST_F(UpdateTest, CancelInTheMiddleLeavesNothing)
 {
     // A catalogue large enough for several blocks, with and without a size from the server.
-    const std::string big = CatalogueBytes(scratch.File(wxS("big.km4data")), kNew,
-                                           {"CREATE TABLE EXTRA (B BLOB)", "INSERT INTO EXTRA VALUES (randomblob(200000))"});
+    const std::string big =
+        CatalogueBytes(scratch.File(wxS("big.km4data")), kNew,
+                       {"CREATE TABLE EXTRA (B BLOB)", "INSERT INTO EXTRA VALUES (randomblob(200000))"});
     for (bool withLength : {true, false})
     {
         CLocalHttpServer::Response r;
@@ -343,6 +364,9 @@ TEST_F(UpdateTest, CancelInTheMiddleLeavesNothing)
             const std::string what = std::string(backend.name) + (withLength ? " with size" : " without size");
             reporter.Clear();
             CProgresso progresso(3);
+            // While it runs, the download is one "KM4" file in the temporary folder.
+            progresso.during = [&]
+            { EXPECT_TRUE(FilesIn(tmp.Path()).size() == 1 && FilesIn(tmp.Path())[0].StartsWith(wxS("KM4"))); };
             EXPECT_FALSE(Install(*backend.create(), progresso)) << what;
             EXPECT_EQ(3, progresso.calls) << what;
             EXPECT_EQ(withLength ? r.body.size() : 0u, progresso.lastTotal) << what;
@@ -401,8 +425,8 @@ TEST_F(UpdateTest, ModelOffersWhatIsNewerAndInstallsTheCatalogue)
     {
         server.Set("km4_versione_archivi.txt", c.archivi);
         server.Set("km4_versione_programma.txt", c.programma);
-        CAggiornamentiModel model(AggiornamentiContext{wxString::FromUTF8(server.Url()), db, path, serviceText,
-                                                       wxS("1.25"), reporter});
+        CAggiornamentiModel model(
+            AggiornamentiContext{wxString::FromUTF8(server.Url()), db, path, serviceText, wxS("1.25"), reporter});
         model.ControllaVersioni();
         SCOPED_TRACE(c.archivi + std::string(" ") + c.programma);
         EXPECT_TRUE(model.m_controllato);
@@ -449,7 +473,12 @@ TEST_F(UpdateTest, ProgramDownloadOpensOnlyAnHttpAddress)
         model.ControllaVersioni();
         wxString opened;
         reporter.Clear();
-        model.ScaricaProgramma([&](const wxString& url) { opened = url; return true; });
+        model.ScaricaProgramma(
+            [&](const wxString& url)
+            {
+                opened = url;
+                return true;
+            });
         EXPECT_EQ(c.started, model.m_browserAvviato) << c.programma;
         EXPECT_EQ(c.started ? local + wxS("setup-1.3.exe") : wxString(), opened);
         EXPECT_EQ(c.started ? 0u : 1u, reporter.Errors().size());

@@ -69,9 +69,9 @@ protected:
 
     void CreateDialog()
     {
-        dialog = new CDlgControlloAggiornamenti(nullptr, AggiornamentiContext{wxString::FromUTF8(server.Url()), db,
-                                                                              path, serviceText, wxS("1.25"),
-                                                                              GetApp().GetReporter()});
+        dialog = new CDlgControlloAggiornamenti(nullptr,
+                                                AggiornamentiContext{wxString::FromUTF8(server.Url()), db, path,
+                                                                     serviceText, wxS("1.25"), GetApp().GetReporter()});
         // Shown without running idle time: the check waits for the test's first idle.
         dialog->Show();
     }
@@ -184,8 +184,9 @@ TEST_F(UpdateDialogTest, AVersionFileMissingClosesTheDialogWithInformation)
 
 TEST_F(UpdateDialogTest, CancelEndsTheDownloadWithProgressShown)
 {
-    const std::string big = CatalogueBytes(scratch.File(wxS("big")), "20261201",
-                                           {"CREATE TABLE EXTRA (B BLOB)", "INSERT INTO EXTRA VALUES (randomblob(300000))"});
+    const std::string big =
+        CatalogueBytes(scratch.File(wxS("big")), "20261201",
+                       {"CREATE TABLE EXTRA (B BLOB)", "INSERT INTO EXTRA VALUES (randomblob(300000))"});
     for (bool withLength : {true, false})
     {
         Serve("20261201 c.zip", "1.25 p.exe");
@@ -288,7 +289,8 @@ TEST_F(MainFrameTest, BrowserThatCannotStartKeepsTheMainWindow)
     OfferNewerProgram(server, Settings());
     CreateFrame();
     frame->SetAvviaBrowser([](const wxString&) { return false; });
-    wxTEST_DIALOG(Menu(ID_MENU_AGGIORNAMENTI), CExpectUpdateDialog(),
-                  CExpectBox(wxICON_ERROR, wxS("Impossibile avviare il programma di consultazione internet (browser)")));
+    wxTEST_DIALOG(
+        Menu(ID_MENU_AGGIORNAMENTI), CExpectUpdateDialog(),
+        CExpectBox(wxICON_ERROR, wxS("Impossibile avviare il programma di consultazione internet (browser)")));
     EXPECT_FALSE(FrameClosing());
 }

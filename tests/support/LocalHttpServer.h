@@ -4,6 +4,7 @@
 // as the test says, including the ways a real server fails. Started and stopped by its owner.
 
 #include <arpa/inet.h>
+#include <cstdlib>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -26,12 +27,12 @@ public:
     {
         int status = 200;
         std::string body;
-        std::string file;                  // served instead of body when set
-        bool withLength = true;            // send Content-Length
+        std::string file;                         // served instead of body when set
+        bool withLength = true;                   // send Content-Length
         std::size_t cutAfter = std::string::npos; // close after this many body bytes
-        bool reset = false;                // close with a reset instead of a clean end
-        int pauseMs = 0;                   // between blocks of 10000 bytes
-        std::size_t announcedLength = 0;   // Content-Length to claim instead of the real one
+        bool reset = false;                       // close with a reset instead of a clean end
+        int pauseMs = 0;                          // between blocks of 10000 bytes
+        std::size_t announcedLength = 0;          // Content-Length to claim instead of the real one
     };
 
     static Response NotFound()
@@ -44,6 +45,9 @@ public:
 
     CLocalHttpServer()
     {
+        // A proxy set for the machine must not stand between the tests and this server.
+        setenv("no_proxy", "127.0.0.1", 1);
+        setenv("NO_PROXY", "127.0.0.1", 1);
         m_listen = socket(AF_INET, SOCK_STREAM, 0);
         int one = 1;
         setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);

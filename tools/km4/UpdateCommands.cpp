@@ -14,7 +14,8 @@
 #include <memory>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 const char kUsageCheck[] = "usage: km4 update-check [--url URL] [--catalogue FILE]\n";
 const char kUsageCatalogue[] = "usage: km4 update-catalogue [--url URL] [--catalogue FILE]\n";
