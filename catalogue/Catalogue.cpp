@@ -2,6 +2,7 @@
 
 #include "app/AppInfo.h"
 #include "app/Reporter.h"
+#include "catalogue/ChoiceQueries.h"
 
 #include <wx/intl.h>
 #include <wx/wxsqlite3.h>
@@ -45,7 +46,7 @@ bool CheckCatalogue(wxSQLite3Database& db, wxString& serviceText, IReporter& rep
 {
     try
     {
-        wxSQLite3ResultSet rows = db.ExecuteQuery(wxS("SELECT * FROM DATI_SERVIZIO WHERE ID = 1"));
+        wxSQLite3ResultSet rows = db.ExecuteQuery(SqlDatiServizio());
         while (rows.NextRow())
             serviceText = rows.GetAsString(wxS("testo"));
         rows.Finalize();
@@ -59,10 +60,9 @@ bool CheckCatalogue(wxSQLite3Database& db, wxString& serviceText, IReporter& rep
 
         // A catalogue that lacks a table or column would otherwise fail later, query by query;
         // preparing each reading query once makes it fail here, before any window opens.
-        for (const CatalogueTable& table : CatalogueTables())
+        for (const wxString& sql : CatalogueQueries())
         {
-            wxSQLite3Statement statement = db.PrepareStatement(
-                wxString::Format(wxS("SELECT %s FROM %s LIMIT 0"), table.columns, table.name));
+            wxSQLite3Statement statement = db.PrepareStatement(sql);
             statement.Finalize();
         }
         return true;

@@ -1,40 +1,20 @@
 // km4 update-check and update-catalogue against a server on 127.0.0.1.
 
 #include "support/FileBytes.h"
+#include "support/Km4Run.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
 #include "support/UpdateFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sys/wait.h>
-
 namespace
 {
 
-struct Km4Run
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 Km4Run Km4(const CTempDir& dir, const std::string& args)
 {
-    const std::string out = dir.File(wxS("stdout.txt")).utf8_string();
-    const std::string err = dir.File(wxS("stderr.txt")).utf8_string();
-    const std::string command = "cd '" + dir.Path().utf8_string() + "' && HOME='" + dir.Path().utf8_string() +
-                                "' TMPDIR='" + dir.Path().utf8_string() + "' '" KM4_PROGRAM_DIR "/km4' " + args +
-                                " >'" + out + "' 2>'" + err + "'";
-    Km4Run run;
-    const int status = std::system(command.c_str());
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadFileBytes(out);
-    run.err = ReadFileBytes(err);
-    wxRemoveFile(wxString::FromUTF8(out));
-    wxRemoveFile(wxString::FromUTF8(err));
-    return run;
+    const std::string folder = dir.Path().utf8_string();
+    return RunKm4(args, Km4Place{folder, folder});
 }
 
 } // namespace

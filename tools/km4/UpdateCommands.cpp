@@ -17,9 +17,6 @@
 namespace
 {
 
-const char kUsageCheck[] = "usage: km4 update-check [--url URL] [--catalogue FILE]\n";
-const char kUsageCatalogue[] = "usage: km4 update-catalogue [--url URL] [--catalogue FILE]\n";
-
 struct UpdateOptions
 {
     wxString url;
@@ -104,10 +101,7 @@ int RunUpdateCheck(const std::vector<wxString>& args)
 {
     UpdateOptions options;
     if (!ParseUpdateArgs(args, options))
-    {
-        std::fputs(kUsageCheck, stderr);
-        return 2;
-    }
+        return UsageError("update-check");
     CStderrReporter reporter;
     wxString catalogueVersion;
     if (!VersioneInstallata(options.cataloguePath, catalogueVersion, reporter))
@@ -125,10 +119,7 @@ int RunUpdateCatalogue(const std::vector<wxString>& args)
 {
     UpdateOptions options;
     if (!ParseUpdateArgs(args, options))
-    {
-        std::fputs(kUsageCatalogue, stderr);
-        return 2;
-    }
+        return UsageError("update-catalogue");
     CStderrReporter reporter;
     wxSQLite3Database db;
     wxString version;
