@@ -7,13 +7,11 @@
 #include "mainframe/MainFrame.h"
 #include "mainframe/MainFrameIds.h"
 #include "reports/KVHtmlEasyPrinting.h"
+#include "update/Download.h"
 
 #include <wx/cmdline.h>
 #include <wx/config.h>
 #include <wx/filename.h>
-#include <wx/filesys.h>
-#include <wx/fs_inet.h>
-#include <wx/fs_zip.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/stdpaths.h>
@@ -70,6 +68,12 @@ EntryContext Kolmexa4App::GetEntryContext()
     const int estrusore = m_commessa ? m_commessa->Estrusore : NessunaScelta;
     const int profilo = m_commessa ? m_commessa->Profilo : NessunaScelta;
     return EntryContext{m_db, m_reporter, m_settings.LanguageID, m_isFrench, estrusore, profilo};
+}
+
+AggiornamentiContext Kolmexa4App::GetAggiornamentiContext()
+{
+    return AggiornamentiContext{m_settings.UrlAggiornamenti, m_db, GetCatalogueFileName(), m_serviceText,
+                                GetProgramVersion(), m_reporter};
 }
 
 void Kolmexa4App::EnterProgramFolder()
@@ -151,6 +155,5 @@ void Kolmexa4App::CreateMainFrame()
 
 void Kolmexa4App::RegisterFileSystemHandlers()
 {
-    wxFileSystem::AddHandler(new wxInternetFSHandler);
-    wxFileSystem::AddHandler(new wxZipFSHandler);
+    RegistraGestoriFileSystem();
 }

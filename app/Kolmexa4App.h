@@ -5,6 +5,7 @@
 #include "entry/EntryContext.h"
 #include "graphics/PicturesUi.h"
 #include "job/Commessa.h"
+#include "update/AggiornamentiModel.h"
 
 #include <wx/app.h>
 #include <wx/intl.h>
@@ -31,6 +32,8 @@ public:
     // What a window entry of the current order works against: the catalogue, its language,
     // the order's profile system and the message boxes.
     EntryContext GetEntryContext();
+    // What the update check works with: the settings' address and the open catalogue.
+    AggiornamentiContext GetAggiornamentiContext();
 
     CCommessa* m_commessa = nullptr;
     wxSQLite3Database m_db;

@@ -42,6 +42,11 @@ const DefaultKey kDefaultKeys[] = {
 
 } // namespace
 
+wxString DefaultUrlAggiornamenti()
+{
+    return wxString::FromUTF8(KM4_URL_AGGIORNAMENTI);
+}
+
 // wxConfig's own integer read accepts trailing junk in some versions; read the text and
 // insist on a whole number so that an unreadable value falls back to the default.
 int ReadSettingInt(wxConfigBase& config, const wxString& key, int defaultValue)
@@ -71,6 +76,7 @@ void CSettings::Load(wxConfigBase& config)
     config.SetPath(wxS("/Settings"));
     RagioneSociale = config.Read(wxS("RagioneSociale"), wxString());
     UltimaCartella = config.Read(wxS("UltimaCartella"), wxString());
+    UrlAggiornamenti = config.Read(wxS("UrlAggiornamenti"), DefaultUrlAggiornamenti());
 
     config.SetPath(wxS("/Settings/DefaultSerramenti"));
     for (const DefaultKey& k : kDefaultKeys)

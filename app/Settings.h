@@ -6,6 +6,9 @@
 
 class wxConfigBase;
 
+// The update address the program was built with (the build option KM4_URL_AGGIORNAMENTI).
+wxString DefaultUrlAggiornamenti();
+
 // What the program remembers between runs. Loaded once at start-up, saved once at shutdown.
 class CSettings
 {
@@ -33,6 +36,9 @@ public:
     int TipoComando = 0;
     int CodiceComandoID = -1;
     int FinituraComandoID = -1;
+
+    // The update server's folder "version/"; the build's address until the store names another.
+    wxString UrlAggiornamenti = DefaultUrlAggiornamenti();
 
     // Extruder and profile a new job order starts from.
     int EstrusoreID = -1;

@@ -42,11 +42,10 @@ const std::vector<CatalogueTable>& CatalogueTables()
     return tables;
 }
 
-bool OpenCatalogue(wxSQLite3Database& db, const wxString& path, wxString& serviceText, IReporter& reporter)
+bool CheckCatalogue(wxSQLite3Database& db, wxString& serviceText, IReporter& reporter)
 {
     try
     {
-        db.Open(path, wxString());
         wxSQLite3ResultSet rows = db.ExecuteQuery(SqlDatiServizio());
         while (rows.NextRow())
             serviceText = rows.GetAsString(wxS("testo"));
@@ -73,6 +72,20 @@ bool OpenCatalogue(wxSQLite3Database& db, const wxString& path, wxString& servic
         ReportDataAccessError(reporter, e);
         return false;
     }
+}
+
+bool OpenCatalogue(wxSQLite3Database& db, const wxString& path, wxString& serviceText, IReporter& reporter)
+{
+    try
+    {
+        db.Open(path, wxString());
+    }
+    catch (const wxSQLite3Exception& e)
+    {
+        ReportDataAccessError(reporter, e);
+        return false;
+    }
+    return CheckCatalogue(db, serviceText, reporter);
 }
 
 void CloseCatalogue(wxSQLite3Database& db)

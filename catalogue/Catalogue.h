@@ -27,6 +27,10 @@ struct CatalogueTable
 };
 const std::vector<CatalogueTable>& CatalogueTables();
 
+// Reads the structure version of an open catalogue into serviceText and checks it, and that
+// every query of CatalogueQueries can run on it; the start-up check, also run on a downloaded
+// catalogue before it may replace the installed one. On failure reports why.
+bool CheckCatalogue(wxSQLite3Database& db, wxString& serviceText, IReporter& reporter);
 // Opens the catalogue at path, reads the structure version into serviceText and checks that
 // every query of CatalogueQueries can run on it. On failure reports the message to show
 // before the program ends with status 1, and returns false.

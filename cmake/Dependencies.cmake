@@ -2,7 +2,8 @@
 # CMake's FindwxWidgets overwrites its variables on every call, so each result is kept in
 # an INTERFACE target right away.
 
-find_package(wxWidgets 3.2 REQUIRED COMPONENTS base)
+# net is GUI-free too: the update check's http and its zip members.
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS net base)
 add_library(km4_wxbase INTERFACE)
 target_include_directories(km4_wxbase SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
 target_compile_definitions(km4_wxbase INTERFACE ${wxWidgets_DEFINITIONS})
@@ -28,3 +29,6 @@ find_program(SQLITE3_PROGRAM sqlite3 REQUIRED)
 
 # The PDF export draws with cairo's PDF surface.
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+
+# https for the update check: the toolkit here cannot speak it.
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)

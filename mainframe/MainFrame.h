@@ -4,6 +4,7 @@
 
 #include <wx/frame.h>
 
+#include <functional>
 #include <memory>
 
 class CCommessa;
@@ -50,6 +51,8 @@ public:
     // Replaces the window entry editor; tests put a scripted one here.
     void SetEntryEditor(std::unique_ptr<IEntryEditor> editor) { m_entryEditor = std::move(editor); }
     bool IsProfiloBloccato() const { return m_profiloBloccato; }
+    // Replaces the system's browser for the update check's program download; tests intercept it.
+    void SetAvviaBrowser(std::function<bool(const wxString&)> avvia) { m_avviaBrowser = std::move(avvia); }
 
 private:
     void CreateControls();
@@ -114,6 +117,7 @@ private:
     // The separator before the recent files, present only while there are some.
     wxMenuItem* m_recentSeparator = nullptr;
     std::unique_ptr<IEntryEditor> m_entryEditor;
+    std::function<bool(const wxString&)> m_avviaBrowser;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -12,6 +12,7 @@
 #include "mainframe/MainFrameIds.h"
 #include "mainframe/SerramentiList.h"
 #include "reports/StampaDialog.h"
+#include "update/DlgControlloAggiornamenti.h"
 
 #include <wx/choice.h>
 #include <wx/filedlg.h>
@@ -186,7 +187,17 @@ void CMainFrame::OnOpzioni(wxCommandEvent&)
 
 void CMainFrame::OnAggiornamenti(wxCommandEvent&)
 {
-    // The update check arrives with its own work.
+    bool browserAvviato = false;
+    {
+        CDlgControlloAggiornamenti dialog(this, GetApp().GetAggiornamentiContext());
+        if (m_avviaBrowser)
+            dialog.SetAvviaBrowser(m_avviaBrowser);
+        dialog.ShowModal();
+        browserAvviato = dialog.BrowserAvviato();
+    }
+    // The new program is installed from the browser; this one makes way for it.
+    if (browserAvviato)
+        Close();
 }
 
 void CMainFrame::OnAbout(wxCommandEvent&)

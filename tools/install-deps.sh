@@ -10,6 +10,7 @@ packages=(
   gettext locales
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev fonts-liberation2
+  libcurl4-openssl-dev curl
   xvfb xauth x11-utils xdotool imagemagick
   poppler-utils qpdf libxml2-utils time procps
 )

@@ -56,6 +56,16 @@ TEST_F(SettingsStore, EmptyStoreGivesTheDefaults)
     EXPECT_EQ(s.FinituraComandoID, -1);
     EXPECT_EQ(s.EstrusoreID, -1);
     EXPECT_EQ(s.ProfiloID, -1);
+    EXPECT_EQ(s.UrlAggiornamenti, DefaultUrlAggiornamenti());
+    EXPECT_TRUE(s.UrlAggiornamenti.EndsWith(wxS("version/")));
+}
+
+TEST_F(SettingsStore, UpdateAddressComesFromTheStoreWhenItNamesOne)
+{
+    Store().Write(wxS("/Settings/UrlAggiornamenti"), wxS("https://aggiornamenti.example/kolmexa4/version/"));
+    CSettings s;
+    s.Load(Store());
+    EXPECT_EQ(s.UrlAggiornamenti, wxS("https://aggiornamenti.example/kolmexa4/version/"));
 }
 
 TEST_F(SettingsStore, SaveAndLoadRoundTrip)

@@ -1,0 +1,296 @@
+// The update-check dialog over a server on 127.0.0.1: what it shows for each answer, the
+// download with its progress and cancel, and the main window making way for a new program.
+
+#include "MainFrameTest.h"
+
+#include "catalogue/Catalogue.h"
+#include "support/FileBytes.h"
+#include "support/LocalHttpServer.h"
+#include "support/UpdateFixture.h"
+#include "update/DlgControlloAggiornamenti.h"
+
+#include <wx/button.h>
+#include <wx/gauge.h>
+#include <wx/stattext.h>
+
+using namespace mainframe_test;
+
+namespace
+{
+
+const std::string kArchivi = "km4_versione_archivi.txt";
+const std::string kProgramma = "km4_versione_programma.txt";
+
+// A message box of the given kind (wxICON_ERROR or wxICON_INFORMATION) with this text.
+class CExpectBox : public wxExpectModalBase<wxMessageDialog, CExpectBox>
+{
+public:
+    CExpectBox(long icon, const wxString& text) : m_icon(icon), m_text(text) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_TRUE(dialog->GetMessage().StartsWith(m_text)) << dialog->GetMessage().utf8_string();
+        EXPECT_TRUE(dialog->GetMessageDialogStyle() & m_icon) << m_text.utf8_string();
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override { return wxS("message box \"") + m_text + wxS("\""); }
+
+private:
+    long m_icon;
+    wxString m_text;
+};
+
+// An installed catalogue of its own (never the program's), its connection, and the dialog.
+class UpdateDialogTest : public testing::Test
+{
+protected:
+    UpdateDialogTest()
+    {
+        path = dir.File(wxS("Kolmexa4.km4data"));
+        BuildCatalogue(path, {"INSERT INTO DATI_SERVIZIO VALUES (1, '20101217')"});
+        oldBytes = ReadFileBytes(path.utf8_string());
+        EXPECT_TRUE(OpenCatalogue(db, path, serviceText, GetApp().GetReporter()));
+    }
+    ~UpdateDialogTest() override
+    {
+        if (dialog)
+            dialog->Destroy();
+        PumpEvents();
+        if (db.IsOpen())
+            db.Close();
+    }
+
+    void Serve(const std::string& archivi, const std::string& programma)
+    {
+        server.Set(kArchivi, archivi);
+        server.Set(kProgramma, programma);
+    }
+
+    void CreateDialog()
+    {
+        dialog = new CDlgControlloAggiornamenti(nullptr,
+                                                AggiornamentiContext{wxString::FromUTF8(server.Url()), db, path,
+                                                                     serviceText, wxS("1.25"), GetApp().GetReporter()});
+        // Shown without running idle time: the check waits for the test's first idle.
+        dialog->Show();
+    }
+
+    struct Shown
+    {
+        bool nessuno, archivi, programma, scaricamento;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown Controls() const
+    {
+        EXPECT_EQ(dialog->m_lblArchivi->IsShown(), dialog->m_btnArchivi->IsShown());
+        EXPECT_EQ(dialog->m_lblProgramma->IsShown(), dialog->m_btnProgramma->IsShown());
+        EXPECT_EQ(dialog->m_gauge->IsShown(), dialog->m_btnAnnulla->IsShown());
+        EXPECT_EQ(dialog->m_gauge->IsShown(), dialog->m_lblScaricamento->IsShown());
+        return Shown{dialog->m_lblNessunAggiornamento->IsShown(), dialog->m_lblArchivi->IsShown(),
+                     dialog->m_lblProgramma->IsShown(), dialog->m_gauge->IsShown()};
+    }
+
+    void Press(wxButton* button)
+    {
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->HandleWindowEvent(event);
+    }
+
+    CLocalHttpServer server;
+    CTempDir dir;
+    CTempDir scratch;
+    wxString path;
+    std::string oldBytes;
+    wxSQLite3Database db;
+    wxString serviceText;
+    CDlgControlloAggiornamenti* dialog = nullptr;
+};
+
+// The update-check dialog as the main window opens it: the check has found a newer program,
+// and the user asks for it.
+class CExpectUpdateDialog : public wxExpectModalBase<CDlgControlloAggiornamenti, CExpectUpdateDialog>
+{
+protected:
+    int OnInvoked(CDlgControlloAggiornamenti* dialog) const override
+    {
+        EXPECT_EQ(ID_AGGIORNAMENTI_DIALOG, dialog->GetId());
+        EXPECT_EQ(wxS("Ricerca aggiornamenti"), dialog->GetTitle());
+        EXPECT_TRUE(dialog->GetWindowStyleFlag() & wxRESIZE_BORDER);
+        dialog->ControllaVersioni();
+        EXPECT_TRUE(dialog->m_btnProgramma->IsShown());
+        wxCommandEvent event(wxEVT_BUTTON, ID_BUTTON_SCARICA_PROGRAMMA);
+        event.SetEventObject(dialog->m_btnProgramma);
+        dialog->m_btnProgramma->HandleWindowEvent(event);
+        return wxID_CANCEL;
+    }
+};
+
+} // namespace
+
+TEST_F(UpdateDialogTest, ShowsWhatIsNewer)
+{
+    struct Case
+    {
+        const char* archivi;
+        const char* programma;
+        Shown shown;
+    };
+    const Case cases[] = {
+        {"20101217 c.zip", "1.25 p.exe", {true, false, false, false}},
+        {"20261201 c.zip", "1.100 p.exe", {false, true, false, false}},
+        {"20091231 c.zip", "1.3 p.exe", {false, false, true, false}},
+        {"20261201 c.zip", "1.3 p.exe", {false, true, true, false}},
+    };
+    for (const Case& c : cases)
+    {
+        Serve(c.archivi, c.programma);
+        CreateDialog();
+        // Before the check only the searching label shows.
+        EXPECT_EQ((Shown{false, false, false, false}), Controls());
+        EXPECT_NE(nullptr, dialog->FindWindow(wxS("m_lblRicerca")));
+        // The first idle time runs the check, once.
+        wxTheApp->ProcessIdle();
+        EXPECT_TRUE(dialog->Model().m_controllato);
+        EXPECT_EQ(c.shown, Controls()) << c.archivi << " " << c.programma;
+        EXPECT_EQ(1, server.Requests(kArchivi) - (&c - cases));
+        if (c.shown.archivi && c.shown.programma)
+            SaveScreenshot(dialog, wxS("update-both"));
+        dialog->Destroy();
+        dialog = nullptr;
+        PumpEvents();
+    }
+}
+
+TEST_F(UpdateDialogTest, AVersionFileMissingClosesTheDialogWithInformation)
+{
+    server.Set(kProgramma, "1.3 p.exe");
+    CreateDialog();
+    wxTEST_DIALOG(dialog->ControllaVersioni(),
+                  CExpectBox(wxICON_INFORMATION,
+                             wxS("Impossibile ottenere le informazioni sull'ultima versione degli archivi.")));
+    EXPECT_FALSE(dialog->IsShown());
+
+    // A version file without a name is an error, and the check goes on.
+    Serve("20261201", "1.3 p.exe");
+    dialog->Destroy();
+    CreateDialog();
+    wxTEST_DIALOG(dialog->ControllaVersioni(),
+                  CExpectBox(wxICON_ERROR, wxS("ERRORE: manca il nome del file da scaricare nel file contenente le "
+                                               "informazioni di versione per l'aggiornamento archivi")));
+    EXPECT_EQ((Shown{false, true, true, false}), Controls());
+}
+
+TEST_F(UpdateDialogTest, CancelEndsTheDownloadWithProgressShown)
+{
+    const std::string big =
+        CatalogueBytes(scratch.File(wxS("big")), "20261201",
+                       {"CREATE TABLE EXTRA (B BLOB)", "INSERT INTO EXTRA VALUES (randomblob(300000))"});
+    for (bool withLength : {true, false})
+    {
+        Serve("20261201 c.zip", "1.25 p.exe");
+        CLocalHttpServer::Response slow;
+        slow.body = CatalogueZip(big);
+        slow.withLength = withLength;
+        slow.pauseMs = 20;
+        server.Set("c.zip", slow);
+        CreateDialog();
+        dialog->ControllaVersioni();
+
+        bool seen = false;
+        dialog->CallAfter(
+            [&]
+            {
+                // In the middle of the download: progress on screen, the download buttons off.
+                seen = true;
+                EXPECT_EQ((Shown{false, true, false, true}), Controls());
+                EXPECT_FALSE(dialog->m_btnArchivi->IsEnabled());
+                EXPECT_TRUE(dialog->m_btnAnnulla->IsEnabled());
+                if (withLength)
+                {
+                    EXPECT_EQ(static_cast<int>(slow.body.size()), dialog->m_gauge->GetRange());
+                    EXPECT_GT(dialog->m_gauge->GetValue(), 0);
+                }
+                Press(dialog->m_btnAnnulla);
+            });
+        wxTEST_DIALOG(Press(dialog->m_btnArchivi), CExpectBox(wxICON_INFORMATION, wxS("Operazione annullata")));
+        EXPECT_TRUE(seen);
+        // The dialog stays, with the progress shown and the buttons off, until the user closes it.
+        EXPECT_TRUE(dialog->IsShown());
+        EXPECT_EQ((Shown{false, true, false, true}), Controls());
+        EXPECT_FALSE(dialog->m_btnArchivi->IsEnabled());
+        EXPECT_EQ(oldBytes, ReadFileBytes(path.utf8_string()));
+        EXPECT_TRUE(db.IsOpen());
+        dialog->Destroy();
+        dialog = nullptr;
+        PumpEvents();
+    }
+}
+
+TEST_F(UpdateDialogTest, DownloadInstallsTheCatalogueOrSaysWhyNot)
+{
+    Serve("20261201 c.zip", "1.25 p.exe");
+    server.Set("c.zip", "not a zip");
+    CreateDialog();
+    dialog->ControllaVersioni();
+    wxTEST_DIALOG(Press(dialog->m_btnArchivi),
+                  CExpectBox(wxICON_ERROR, wxS("Errore aprendo l'archivio da scompattare")));
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ(oldBytes, ReadFileBytes(path.utf8_string()));
+    SaveScreenshot(dialog, wxS("update-download-failed"));
+    dialog->Destroy();
+
+    const std::string fresh = CatalogueBytes(scratch.File(wxS("n")), "20261201");
+    server.Set("c.zip", CatalogueZip(fresh));
+    CreateDialog();
+    dialog->ControllaVersioni();
+    wxTEST_DIALOG(Press(dialog->m_btnArchivi), CExpectBox(wxICON_INFORMATION, wxS("Aggiornamento archivi terminato")));
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_EQ(fresh, ReadFileBytes(path.utf8_string()));
+    EXPECT_EQ(wxS("20261201"), serviceText);
+    EXPECT_TRUE(db.IsOpen());
+    EXPECT_FALSE(wxFileName::FileExists(path + wxS(".bak")));
+}
+
+namespace
+{
+
+// The main window of a program whose update server offers a newer program only.
+void OfferNewerProgram(CLocalHttpServer& server, CSettings& settings)
+{
+    server.Set(kArchivi, "00000000 c.zip");
+    server.Set(kProgramma, "1.3 setup-1.3.exe");
+    settings.UrlAggiornamenti = wxString::FromUTF8(server.Url());
+}
+
+} // namespace
+
+TEST_F(MainFrameTest, StartedBrowserClosesTheMainWindow)
+{
+    CLocalHttpServer server;
+    OfferNewerProgram(server, Settings());
+    CreateFrame();
+    wxString opened;
+    frame->SetAvviaBrowser(
+        [&](const wxString& url)
+        {
+            opened = url;
+            return true;
+        });
+    wxTEST_DIALOG(Menu(ID_MENU_AGGIORNAMENTI), CExpectUpdateDialog());
+    EXPECT_EQ(wxString::FromUTF8(server.Url()) + wxS("setup-1.3.exe"), opened);
+    EXPECT_TRUE(FrameClosing());
+}
+
+TEST_F(MainFrameTest, BrowserThatCannotStartKeepsTheMainWindow)
+{
+    CLocalHttpServer server;
+    OfferNewerProgram(server, Settings());
+    CreateFrame();
+    frame->SetAvviaBrowser([](const wxString&) { return false; });
+    wxTEST_DIALOG(
+        Menu(ID_MENU_AGGIORNAMENTI), CExpectUpdateDialog(),
+        CExpectBox(wxICON_ERROR, wxS("Impossibile avviare il programma di consultazione internet (browser)")));
+    EXPECT_FALSE(FrameClosing());
+}
