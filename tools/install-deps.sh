@@ -12,6 +12,8 @@ packages=(
   libcairo2-dev fonts-liberation2
   xvfb xauth x11-utils xdotool imagemagick
   poppler-utils qpdf libxml2-utils
+  dpkg-dev lintian file
+  clang libclang-rt-14-dev
 )
 
 missing=()

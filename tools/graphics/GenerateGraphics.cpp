@@ -784,19 +784,35 @@ bool WriteReportPictures(const std::string& folder)
     return ok;
 }
 
+// The program icon as the desktop shows it: PNG files at the sizes of the icon theme.
+bool WriteDesktopIcons(const std::string& folder)
+{
+    bool ok = true;
+    for (int size : {16, 32, 48, 256})
+    {
+        Surface s(size, size);
+        DrawIcon(s);
+        ok &= WritePng(s, folder, "kolmexa4-" + std::to_string(size));
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 && argc != 3)
+    if (argc < 2 || argc > 4)
     {
-        std::fprintf(stderr, "usage: %s <output folder> [<report pictures folder>]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <output folder> [<report pictures folder> [<desktop icons folder>]]\n",
+                     argv[0]);
         return 2;
     }
     const std::string folder = argv[1];
     bool ok = true;
-    if (argc == 3)
+    if (argc >= 3)
         ok &= WriteReportPictures(argv[2]);
+    if (argc >= 4)
+        ok &= WriteDesktopIcons(argv[3]);
 
     {
         Surface s(kPictureWidth, kPictureHeight);
