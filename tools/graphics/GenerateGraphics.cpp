@@ -329,12 +329,16 @@ void DrawDouble(Surface& s, Side mainHinge)
 // ---------------------------------------------------------------------------------------
 // Program icon: a window with the tilt-and-turn sign, readable down to 16 pixels.
 
-void DrawIcon(Surface& s)
+// `design` draws a large icon as the icon of that size scaled up, so its lines grow with it
+// instead of staying one pixel wide.
+void DrawIcon(Surface& s, int design = 0)
 {
     cairo_t* cr = s.cr;
-    const int n = s.Width();
-    const bool small = n < 32;
     ClearTransparent(cr);
+    const int n = design > 0 ? design : s.Width();
+    if (design > 0)
+        cairo_scale(cr, s.Width() / static_cast<double>(design), s.Height() / static_cast<double>(design));
+    const bool small = n < 32;
 
     const Rgb ink = Hex(0x223344);
     const int margin = n / 24;
@@ -791,7 +795,7 @@ bool WriteDesktopIcons(const std::string& folder)
     for (int size : {16, 32, 48, 256})
     {
         Surface s(size, size);
-        DrawIcon(s);
+        DrawIcon(s, size > 64 ? 64 : 0);
         ok &= WritePng(s, folder, "kolmexa4-" + std::to_string(size));
     }
     return ok;
