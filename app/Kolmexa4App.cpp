@@ -97,7 +97,8 @@ void Kolmexa4App::InitLanguage()
 {
     wxLocale::AddCatalogLookupPathPrefix(wxFileName::GetCwd() + wxFILE_SEP_PATH + wxS("languages"));
 
-    const LanguageChoice choice = DeriveLanguage(LinguaSalvata(*wxConfigBase::Get()), wxLocale::GetSystemLanguage());
+    const LanguageChoice choice =
+        DeriveLanguage(LinguaSalvata(*wxConfigBase::Get(), m_reporter), wxLocale::GetSystemLanguage());
     {
         // A locale the system has not generated only means Italian texts; no box for it.
         wxLogNull noLog;
@@ -106,8 +107,9 @@ void Kolmexa4App::InitLanguage()
     m_locale.AddCatalog(wxS("wxstd"));
     m_locale.AddCatalog(wxS("Kolmexa4"));
 
-    m_isFrench = m_locale.GetCanonicalName().Left(2) == wxS("fr");
-    m_settings.LanguageID = m_locale.IsOk() ? CatalogueLanguageId(m_locale.GetLanguage()) : 4;
+    m_isFrench = choice.isFrench;
+    // A locale that could not be set leaves the texts Italian and the catalogue texts English.
+    m_settings.LanguageID = m_locale.IsOk() ? choice.languageId : 4;
 }
 
 void Kolmexa4App::ReadCommandLine()

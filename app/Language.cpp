@@ -1,8 +1,9 @@
 #include "app/Language.h"
 
+#include "app/Reporter.h"
+
 #include <wx/confbase.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 
 const OfferedLanguage kOfferedLanguages[7] = {
     {"(Use default language)", wxLANGUAGE_DEFAULT},
@@ -71,7 +72,7 @@ LanguageChoice DeriveLanguage(int storedLanguage, int systemLanguage)
     return choice;
 }
 
-int LinguaSalvata(wxConfigBase& config)
+int LinguaSalvata(wxConfigBase& config, IReporter& reporter)
 {
     config.SetPath(wxS("/Settings"));
     const wxString stored = config.Read(wxS("ui_language"), wxString());
@@ -82,7 +83,7 @@ int LinguaSalvata(wxConfigBase& config)
     if (info && info->CanonicalName == stored)
         return info->Language;
 
-    wxLogError(_("Uknown locale code '%s' in registry."), stored);
+    reporter.ShowError(wxString::Format(_("Uknown locale code '%s' in registry."), stored));
     return wxLANGUAGE_DEFAULT;
 }
 

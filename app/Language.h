@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 class wxConfigBase;
+class IReporter;
 
 // The seven interface languages offered, in list order; the first stands for the system's.
 struct OfferedLanguage
@@ -35,8 +36,8 @@ struct LanguageChoice
 LanguageChoice DeriveLanguage(int storedLanguage, int systemLanguage);
 
 // The stored interface language ("/Settings/ui_language"): 0 (the system default) when
-// none is stored or "default"; an unknown name is logged as an error and gives 0 too.
-int LinguaSalvata(wxConfigBase& config);
+// none is stored or "default"; an unknown name is reported as an error and gives 0 too.
+int LinguaSalvata(wxConfigBase& config, IReporter& reporter);
 // Stores "default" for the system language, the canonical name otherwise; the "no choice"
 // value stores nothing.
 void SalvaLingua(wxConfigBase& config, int language);

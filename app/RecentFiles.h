@@ -24,6 +24,8 @@ public:
     void Load(wxConfigBase& config);
     void Save(wxConfigBase& config) const;
 
+    bool operator==(const CRecentFiles&) const = default;
+
 private:
     std::vector<wxString> m_files;
 };

@@ -6,20 +6,6 @@
 
 namespace {
 
-// wxConfig's own integer read accepts trailing junk in some versions; read the text and
-// insist on a whole number so that an unreadable value falls back to the default.
-int ReadInt(wxConfigBase& config, const wxString& key, int defaultValue)
-{
-    wxString text;
-    if (!config.Read(key, &text))
-        return defaultValue;
-    long value = 0;
-    text.Trim(true).Trim(false);
-    if (!text.ToCLong(&value) || value < INT_MIN || value > INT_MAX)
-        return defaultValue;
-    return static_cast<int>(value);
-}
-
 bool ReadBool(wxConfigBase& config, const wxString& key, bool defaultValue)
 {
     wxString text;
@@ -56,13 +42,27 @@ const DefaultKey kDefaultKeys[] = {
 
 } // namespace
 
+// wxConfig's own integer read accepts trailing junk in some versions; read the text and
+// insist on a whole number so that an unreadable value falls back to the default.
+int ReadSettingInt(wxConfigBase& config, const wxString& key, int defaultValue)
+{
+    wxString text;
+    if (!config.Read(key, &text))
+        return defaultValue;
+    long value = 0;
+    text.Trim(true).Trim(false);
+    if (!text.ToCLong(&value) || value < INT_MIN || value > INT_MAX)
+        return defaultValue;
+    return static_cast<int>(value);
+}
+
 void CSettings::Load(wxConfigBase& config)
 {
     config.SetPath(wxS("/Mainframe/Layout"));
-    x = ReadInt(config, wxS("x"), 50);
-    y = ReadInt(config, wxS("y"), 50);
-    w = ReadInt(config, wxS("w"), 600);
-    h = ReadInt(config, wxS("h"), 400);
+    x = ReadSettingInt(config, wxS("x"), 50);
+    y = ReadSettingInt(config, wxS("y"), 50);
+    w = ReadSettingInt(config, wxS("w"), 600);
+    h = ReadSettingInt(config, wxS("h"), 400);
     Maximized = ReadBool(config, wxS("Maximized"), false);
 
     config.SetPath(wxS("/Settings/MRU"));
@@ -73,7 +73,7 @@ void CSettings::Load(wxConfigBase& config)
 
     config.SetPath(wxS("/Settings/DefaultSerramenti"));
     for (const DefaultKey& k : kDefaultKeys)
-        this->*k.member = ReadInt(config, k.key, k.defaultValue);
+        this->*k.member = ReadSettingInt(config, k.key, k.defaultValue);
 }
 
 void CSettings::Save(wxConfigBase& config) const

@@ -40,4 +40,10 @@ public:
     void Load(wxConfigBase& config);
     // A maximised main window keeps the position and size it had before.
     void Save(wxConfigBase& config) const;
+
+    bool operator==(const CSettings&) const = default;
 };
+
+// An integer setting under the config's current path: only a whole number in range counts
+// (blanks around it allowed); anything else, or no key, gives defaultValue.
+int ReadSettingInt(wxConfigBase& config, const wxString& key, int defaultValue);

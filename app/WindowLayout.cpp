@@ -1,6 +1,7 @@
 #include "app/WindowLayout.h"
 
 #include "app/NumberFormat.h"
+#include "app/Settings.h"
 
 #include <wx/confbase.h>
 
@@ -25,10 +26,10 @@ StoredLayout ReadStoredLayout(wxConfigBase& config, int windowId)
 {
     config.SetPath(PathFor(windowId));
     StoredLayout layout;
-    layout.x = config.ReadLong(wxS("x"), -1);
-    layout.y = config.ReadLong(wxS("y"), -1);
-    layout.w = config.ReadLong(wxS("w"), -1);
-    layout.h = config.ReadLong(wxS("h"), -1);
+    layout.x = ReadSettingInt(config, wxS("x"), -1);
+    layout.y = ReadSettingInt(config, wxS("y"), -1);
+    layout.w = ReadSettingInt(config, wxS("w"), -1);
+    layout.h = ReadSettingInt(config, wxS("h"), -1);
     return layout;
 }
 

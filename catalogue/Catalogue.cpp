@@ -2,6 +2,7 @@
 
 #include "app/AppInfo.h"
 #include "app/Reporter.h"
+#include "catalogue/ChoiceQueries.h"
 
 #include <wx/intl.h>
 #include <wx/wxsqlite3.h>
@@ -46,7 +47,7 @@ bool OpenCatalogue(wxSQLite3Database& db, const wxString& path, wxString& servic
     try
     {
         db.Open(path, wxString());
-        wxSQLite3ResultSet rows = db.ExecuteQuery(wxS("SELECT * FROM DATI_SERVIZIO WHERE ID = 1"));
+        wxSQLite3ResultSet rows = db.ExecuteQuery(SqlDatiServizio());
         while (rows.NextRow())
             serviceText = rows.GetAsString(wxS("testo"));
         rows.Finalize();
@@ -60,10 +61,9 @@ bool OpenCatalogue(wxSQLite3Database& db, const wxString& path, wxString& servic
 
         // A catalogue that lacks a table or column would otherwise fail later, query by query;
         // preparing each reading query once makes it fail here, before any window opens.
-        for (const CatalogueTable& table : CatalogueTables())
+        for (const wxString& sql : CatalogueQueries())
         {
-            wxSQLite3Statement statement = db.PrepareStatement(
-                wxString::Format(wxS("SELECT %s FROM %s LIMIT 0"), table.columns, table.name));
+            wxSQLite3Statement statement = db.PrepareStatement(sql);
             statement.Finalize();
         }
         return true;

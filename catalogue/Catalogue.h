@@ -12,7 +12,14 @@ class IReporter;
 wxString DataAccessMessage(const wxSQLite3Exception& e);
 void ReportDataAccessError(IReporter& reporter, const wxSQLite3Exception& e);
 
-// A table the program reads, with the columns its queries name.
+// Every query the program runs against the catalogue, each shape once, built by the same
+// functions that build it when it runs (ChoiceQueries.h, PartsList.h). A new query goes in
+// here beside its builder: the start-up check prepares every one of them.
+std::vector<wxString> CatalogueQueries();
+
+// A table the program reads, with the columns its queries name, in the order a test
+// catalogue creates them; also what km4 catalogue-info counts. The tests open a catalogue
+// built from this list, so a query that reads more than it lists fails them.
 struct CatalogueTable
 {
     const char* name;
@@ -21,7 +28,7 @@ struct CatalogueTable
 const std::vector<CatalogueTable>& CatalogueTables();
 
 // Opens the catalogue at path, reads the structure version into serviceText and checks that
-// every table and column the program reads is there. On failure reports the message to show
+// every query of CatalogueQueries can run on it. On failure reports the message to show
 // before the program ends with status 1, and returns false.
 bool OpenCatalogue(wxSQLite3Database& db, const wxString& path, wxString& serviceText, IReporter& reporter);
 // Closes the connection and shuts the database library down.

@@ -1,28 +1,12 @@
 #include "catalogue/PartsListSteps.h"
 
+#include "catalogue/ArticleIds.h"
 #include "catalogue/Catalogue.h"
 
 #include <wx/wxsqlite3.h>
 
 namespace
 {
-
-// Articles the list addresses by their catalogue id.
-constexpr int NaselloDestro = 1740;
-constexpr int NaselloSinistro = 1741;
-constexpr int Kit6PuntiDestro = 1743;
-constexpr int Kit6PuntiSinistro = 1744;
-constexpr int Kit8PuntiDestro = 1745;
-constexpr int Kit8PuntiSinistro = 1746;
-constexpr int AccessorioAffiancataAlta = 1767;
-constexpr int AccessorioMartellina = 1771;
-constexpr int RostroAntiEffrazione = 1776;
-constexpr int KitCremonese300Sinistro = 1813;
-constexpr int KitCremonese300Destro = 1814;
-constexpr int KitFulcroVerticaleSinistro = 1815;
-constexpr int KitFulcroVerticaleDestro = 1816;
-constexpr int KitFulcroOrizzontaleSinistro = 1848;
-constexpr int KitFulcroOrizzontaleDestro = 1847;
 
 // Above this height the side sash needs its extra article even without the 6-point kit.
 constexpr int AltezzaAffiancataAlta = 1400;

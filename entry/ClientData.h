@@ -38,14 +38,14 @@ class ClientDataFerrogliere : public wxClientData
 {
 public:
     explicit ClientDataFerrogliere(int id) : m_id(id) {}
-    int m_id; // article 1768, 1796 or 1769
+    int m_id; // one of the Ferrogliera articles (catalogue/ArticleIds.h)
 };
 
 class ClientDataPaletti : public wxClientData
 {
 public:
     explicit ClientDataPaletti(int id) : m_id(id) {}
-    int m_id; // T_ARTICLES.ID 1760..1765
+    int m_id; // one of kPaletti (catalogue/ArticleIds.h)
 };
 
 class ClientDataIntValue : public wxClientData

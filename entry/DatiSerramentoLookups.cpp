@@ -3,9 +3,10 @@
 
 #include "entry/DatiSerramentoModel.h"
 
-#include "app/NumberFormat.h"
 #include "app/Reporter.h"
+#include "catalogue/ArticleIds.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/ChoiceQueries.h"
 #include "entry/HingeTypes.h"
 
 #include <wx/intl.h>
@@ -19,7 +20,8 @@ struct SingleHingeProfile
     int article;
     int hingeType;
 };
-const SingleHingeProfile kSingleHingeProfiles[] = {{1719, 4}, {1899, 6}, {1720, 5}};
+const SingleHingeProfile kSingleHingeProfiles[] = {
+    {CernieraComplanare70, 4}, {CernieraComplanare70Battuta10, 6}, {CernieraComplanare70Dente, 5}};
 
 // The side sash espagnolettes: their texts are fixed, the catalogue only decides which appear.
 struct Ferrogliera
@@ -27,9 +29,8 @@ struct Ferrogliera
     int article;
     const wxChar* text;
 };
-const Ferrogliera kFerrogliere[] = {{1768, wxS("2525W")}, {1796, wxS("2525.1W")}, {1769, wxS("2527.5W")}};
-
-const int kPaletti[] = {1760, 1761, 1762, 1763, 1764, 1765};
+const Ferrogliera kFerrogliere[] = {
+    {Ferrogliera2525W, wxS("2525W")}, {Ferrogliera2525_1W, wxS("2525.1W")}, {Ferrogliera2527_5W, wxS("2527.5W")}};
 
 // The two hands of the same handle: a change of opening side keeps the handle chosen.
 int StessoComandoAltroLato(int id)
@@ -50,9 +51,7 @@ bool CDatiSerramentoModel::ProfiloHaArticolo(int profilo, int articolo)
 {
     try
     {
-        wxSQLite3ResultSet rows = m_context.db.ExecuteQuery(
-            wxS("select * from t_profiles_to_articles where article_id = ") + IntToString(articolo) +
-            wxS(" and profile_id = ") + IntToString(profilo));
+        wxSQLite3ResultSet rows = m_context.db.ExecuteQuery(SqlProfiloHaArticolo(profilo, articolo));
         return rows.NextRow();
     }
     catch (const wxSQLite3Exception& e)
@@ -67,12 +66,7 @@ void CDatiSerramentoModel::RiempiFiniture(CChoiceModel<ClientDataFiniture>& choi
     choice.Clear();
     try
     {
-        wxSQLite3ResultSet rows = m_context.db.ExecuteQuery(
-            wxS("SELECT T_FINISHINGS.ID, T_FINISHINGS.CODE ") +
-            wxString(wxS("FROM t_finishings_to_articles INNER JOIN T_FINISHINGS ON "
-                         "t_finishings_to_articles.finishing_id = T_FINISHINGS.ID ")) +
-            wxS("WHERE t_finishings_to_articles.article_id = ") + IntToString(articolo) +
-            wxS(" ORDER BY T_FINISHINGS.CODE"));
+        wxSQLite3ResultSet rows = m_context.db.ExecuteQuery(SqlFiniture(articolo));
         while (rows.NextRow())
             choice.Append(rows.GetString(wxS("CODE")), ClientDataFiniture(rows.GetInt(wxS("ID"))));
     }
@@ -125,23 +119,6 @@ void CDatiSerramentoModel::RiempiFinitureComando()
 
 void CDatiSerramentoModel::RiempiComandi()
 {
-    wxString sql = wxS("SELECT T_ARTICLES.ID, T_ARTICLES.CODE_COMPLETE ");
-    wxString chiusura;
-    if (m_serramento.TipoComando == 1)
-    {
-        // For lever handles the side condition extends the join; the database's order stands.
-        sql += wxS("FROM T_ARTICLES INNER JOIN KM4_MARTELLINE ON T_ARTICLES.ID = KM4_MARTELLINE.ID ");
-    }
-    else
-    {
-        sql += wxS("FROM T_ARTICLES INNER JOIN KM4_CREMONESI ON T_ARTICLES.ID = KM4_CREMONESI.ID ");
-        sql += m_serramento.Manovra == 1 ? wxS("WHERE KM4_CREMONESI.MAN_LOGICA = 'T' ")
-                                         : wxS("WHERE KM4_CREMONESI.MAN_TRADIZIONALE = 'T' ");
-        chiusura = wxS("ORDER BY KM4_CREMONESI.ORDINAMENTO");
-    }
-    sql += m_serramento.Apertura == 1 ? wxS("AND T_ARTICLES.DESTRO = 'T' ") : wxS("AND T_ARTICLES.SINISTRO = 'T' ");
-    sql += chiusura;
-
     // The hands swap only when the opening side changed since the list was filled: a refill
     // for a new operating sequence or handle type must keep the handle the user chose.
     int codice = m_codiciComando.SelectedKey(NessunaScelta);
@@ -155,7 +132,8 @@ void CDatiSerramentoModel::RiempiComandi()
 
     try
     {
-        wxSQLite3ResultSet rows = m_context.db.ExecuteQuery(sql);
+        wxSQLite3ResultSet rows = m_context.db.ExecuteQuery(
+            SqlComandi(m_serramento.TipoComando, m_serramento.Manovra, m_serramento.Apertura));
         while (rows.NextRow())
             m_codiciComando.Append(rows.GetString(wxS("CODE_COMPLETE")),
                                    ClientDataCodiciComando(rows.GetInt(wxS("ID"))));
@@ -195,9 +173,7 @@ void CDatiSerramentoModel::RiempiPaletti()
     try
     {
         // Every bolt is listed whatever the profile; the profile only picks the default one.
-        wxSQLite3ResultSet rows = m_context.db.ExecuteQuery(
-            wxS("SELECT T_ARTICLES.CODE_COMPLETE, T_ARTICLES.ID FROM T_ARTICLES WHERE T_ARTICLES.ID BETWEEN 1760 "
-                "AND 1765 ORDER BY T_ARTICLES.ID"));
+        wxSQLite3ResultSet rows = m_context.db.ExecuteQuery(SqlPaletti());
         while (rows.NextRow())
             m_paletti.Append(rows.GetString(wxS("CODE_COMPLETE")), ClientDataPaletti(rows.GetInt(wxS("ID"))));
     }

@@ -1,5 +1,7 @@
 #include "entry/HingeTypes.h"
 
+#include "catalogue/ArticleIds.h"
+
 #include <wx/intl.h>
 
 namespace {
@@ -10,9 +12,11 @@ const HingeType kTypes[kHingeTypeCount] = {
     {1, wxTRANSLATE("Portata max 110 Kg sormonto"), 110, 40, 100, false, 360, 1700, 1717, 1718},
     {2, wxTRANSLATE("Portata max 140 Kg sormonto"), 140, 60, 130, false, 360, 1700, 1722, 1718},
     {3, wxTRANSLATE("Portata max 170 Kg sormonto"), 170, 60, 130, false, 360, 1700, 1723, 1724},
-    {4, wxTRANSLATE("Portata max 70 Kg compl. int."), 110, 25, 70, true, 360, 1500, 1719, 1719},
-    {5, wxTRANSLATE("Portata max 70 Kg compl. int. dente 4 mm"), 110, 25, 70, true, 360, 1500, 1720, 1720},
-    {6, wxTRANSLATE("Portata max 70 Kg compl. int. H battuta 10 mm"), 110, 25, 70, true, 360, 1500, 1899, 1899},
+    {4, wxTRANSLATE("Portata max 70 Kg compl. int."), 110, 25, 70, true, 360, 1500, CernieraComplanare70, CernieraComplanare70},
+    {5, wxTRANSLATE("Portata max 70 Kg compl. int. dente 4 mm"), 110, 25, 70, true, 360, 1500,
+     CernieraComplanare70Dente, CernieraComplanare70Dente},
+    {6, wxTRANSLATE("Portata max 70 Kg compl. int. H battuta 10 mm"), 110, 25, 70, true, 360, 1500,
+     CernieraComplanare70Battuta10, CernieraComplanare70Battuta10},
 };
 
 } // namespace

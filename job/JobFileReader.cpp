@@ -95,13 +95,20 @@ private:
         return CXmlTree::kNone;
     }
 
-    bool ReadSerramenti(uint32_t element)
+    // The count under "Numero"; 0 when there is none, or it is zero or below.
+    int Count(uint32_t element) const
     {
         const uint32_t numero = FirstChildNamed(element, L"Numero");
         if (numero == CXmlTree::kNone)
-            return true;
+            return 0;
         const int count = Integer(m_tree[numero]);
-        if (count <= 0)
+        return count > 0 ? count : 0;
+    }
+
+    bool ReadSerramenti(uint32_t element)
+    {
+        const int count = Count(element);
+        if (count == 0)
             return true;
         if (count > kMaxSerramenti)
             return false;
@@ -146,11 +153,8 @@ private:
     // Without a count, or with a count of zero or below, the parts list stays as it is.
     bool ReadArticoli(uint32_t element, CSerramento& serramento)
     {
-        const uint32_t numero = FirstChildNamed(element, L"Numero");
-        if (numero == CXmlTree::kNone)
-            return true;
-        const int count = Integer(m_tree[numero]);
-        if (count <= 0)
+        const int count = Count(element);
+        if (count == 0)
             return true;
         m_lines += count - static_cast<long long>(serramento.Articoli.size());
         if (count > kMaxArticoliPerSerramento || m_lines > kMaxArticoliPerCommessa)

@@ -4,6 +4,7 @@
 #include "app/NumberFormat.h"
 #include "job/Commessa.h"
 #include "job/JobFileFields.h"
+#include "job/Utf8.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ private:
                 if (c >= 0x20 || c == '\t' || c == '\n')
                     m_out += static_cast<char>(c);
                 else
-                    AppendUtf8(kReplacement);
+                    AppendUtf8(m_out, kReplacement);
                 continue;
             }
             if constexpr (sizeof(wchar_t) == 2)
@@ -91,31 +92,7 @@ private:
                     c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(*p++) - 0xDC00);
             }
             const bool allowed = (c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
-            AppendUtf8(allowed ? c : kReplacement);
-        }
-    }
-
-    void AppendUtf8(char32_t c)
-    {
-        if (c < 0x80)
-            m_out += static_cast<char>(c);
-        else if (c < 0x800)
-        {
-            m_out += static_cast<char>(0xC0 | (c >> 6));
-            m_out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-        else if (c < 0x10000)
-        {
-            m_out += static_cast<char>(0xE0 | (c >> 12));
-            m_out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            m_out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-        else
-        {
-            m_out += static_cast<char>(0xF0 | (c >> 18));
-            m_out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            m_out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            m_out += static_cast<char>(0x80 | (c & 0x3F));
+            AppendUtf8(m_out, allowed ? c : kReplacement);
         }
     }
 

@@ -3,6 +3,9 @@
 #include <wx/defs.h>
 
 // The program's own window and command ids; standard commands use the stock ids.
+// Never renumber them: a dialog's id is the key under which users' settings keep its
+// position and size ("/WindowsLayout/<id>"), so a new value would lose every stored layout.
+// New ids go at the end.
 enum
 {
     ID_CMAINFRAME = 10000,

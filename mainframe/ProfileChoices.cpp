@@ -1,7 +1,7 @@
 #include "mainframe/ProfileChoices.h"
 
-#include "app/NumberFormat.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/ChoiceQueries.h"
 #include "job/Commessa.h"
 
 #include <wx/intl.h>
@@ -21,8 +21,7 @@ std::vector<ProfileChoiceItem> ListEstrusori(wxSQLite3Database& db, IReporter& r
     items.push_back({_("Non specificato"), EstrusoreNonSpecificato});
     try
     {
-        wxSQLite3ResultSet rows =
-            db.ExecuteQuery(wxS("SELECT * FROM T_PROFILE_PRODUCERS WHERE ID <> 1 AND CAT = 'S' ORDER BY NAME"));
+        wxSQLite3ResultSet rows = db.ExecuteQuery(SqlEstrusori());
         while (rows.NextRow())
             items.push_back({rows.GetAsString(wxS("NAME")), rows.GetInt(wxS("ID"))});
     }
@@ -38,9 +37,7 @@ std::vector<ProfileChoiceItem> ListProfili(wxSQLite3Database& db, int estrusore,
     std::vector<ProfileChoiceItem> items;
     try
     {
-        wxSQLite3ResultSet rows =
-            db.ExecuteQuery(wxS("SELECT * FROM T_PROFILES WHERE PROFILE_PRODUCER_ID = ") + IntToString(estrusore) +
-                            wxS(" AND PR_ELIMINATO = 'N' AND CAT = 'S' ORDER BY DESCRIPTION"));
+        wxSQLite3ResultSet rows = db.ExecuteQuery(SqlProfili(estrusore));
         while (rows.NextRow())
         {
             const int id = rows.GetInt(wxS("ID"));

@@ -2,6 +2,10 @@
 // reads, its version, the articles addressed by fixed id, descriptions, packs, finishes,
 // handles, extruders and profiles.
 
+#include "catalogue/ArticleIds.h"
+#include "catalogue/ChoiceQueries.h"
+#include "catalogue/PartsList.h"
+
 #include "support/DemoCatalogue.h"
 
 #include <algorithm>
@@ -9,51 +13,6 @@
 
 namespace
 {
-
-// "SELECT ... FROM T_ARTICLES INNER JOIN T_ARTICLE_SHORT_DESCS ..." as the program reads one
-// article by id.
-wxString SqlArticolo(int articleId, int language)
-{
-    return wxString(wxS("SELECT T_ARTICLES.CODE_COMPLETE, T_ARTICLES.NUM_PIECES, T_ARTICLE_SHORT_DESCS.DESCRIPTION "
-                        "FROM T_ARTICLES INNER JOIN T_ARTICLE_SHORT_DESCS ")) +
-           wxS("ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID ") +
-           wxS("WHERE T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = ") + IntToString(language) + wxS(" AND T_ARTICLES.ID = ") +
-           IntToString(articleId);
-}
-
-wxString SqlFiniture(int articleId)
-{
-    return wxString(wxS("SELECT T_FINISHINGS.ID, T_FINISHINGS.CODE ")) +
-           wxS("FROM t_finishings_to_articles INNER JOIN T_FINISHINGS ON "
-               "t_finishings_to_articles.finishing_id = T_FINISHINGS.ID ") +
-           wxS("WHERE t_finishings_to_articles.article_id = ") + IntToString(articleId) +
-           wxS(" ORDER BY T_FINISHINGS.CODE");
-}
-
-wxString SqlCremonesi(bool logica, bool destra)
-{
-    return wxString(wxS("SELECT T_ARTICLES.ID, T_ARTICLES.CODE_COMPLETE ")) +
-           wxS("FROM T_ARTICLES INNER JOIN KM4_CREMONESI ON T_ARTICLES.ID = KM4_CREMONESI.ID ") +
-           (logica ? wxS("WHERE KM4_CREMONESI.MAN_LOGICA = 'T' ")
-                   : wxS("WHERE KM4_CREMONESI.MAN_TRADIZIONALE = 'T' ")) +
-           (destra ? wxS("AND T_ARTICLES.DESTRO = 'T' ") : wxS("AND T_ARTICLES.SINISTRO = 'T' ")) +
-           wxS("ORDER BY KM4_CREMONESI.ORDINAMENTO");
-}
-
-wxString SqlMartelline(bool destra)
-{
-    return wxString(wxS("SELECT T_ARTICLES.ID, T_ARTICLES.CODE_COMPLETE ")) +
-           wxS("FROM T_ARTICLES INNER JOIN KM4_MARTELLINE ON T_ARTICLES.ID = KM4_MARTELLINE.ID ") +
-           (destra ? wxS("AND T_ARTICLES.DESTRO = 'T' ") : wxS("AND T_ARTICLES.SINISTRO = 'T' "));
-}
-
-const wxString kSqlEstrusori = wxS("SELECT * FROM T_PROFILE_PRODUCERS WHERE ID <> 1 AND CAT = 'S' ORDER BY NAME");
-
-wxString SqlProfili(int producer)
-{
-    return wxS("SELECT * FROM T_PROFILES WHERE PROFILE_PRODUCER_ID = ") + IntToString(producer) +
-           wxS(" AND PR_ELIMINATO = 'N' AND CAT = 'S' ORDER BY DESCRIPTION");
-}
 
 const int kProfiloNascosto = 905;
 
@@ -330,7 +289,7 @@ TEST_F(DemoCatalogueTest, HandleListsAreFilledForEverySequenceAndSide)
     {
         for (bool logica : {false, true})
         {
-            const std::vector<int> ids = Ints(SqlCremonesi(logica, destra));
+            const std::vector<int> ids = Ints(SqlComandi(0, logica ? 1 : 0, destra ? 1 : 0));
             EXPECT_FALSE(ids.empty()) << "logica " << logica << ", destra " << destra;
             // Ties in ORDINAMENTO would leave the list order to the database.
             const wxString sequence = logica ? wxS("MAN_LOGICA") : wxS("MAN_TRADIZIONALE");
@@ -339,13 +298,13 @@ TEST_F(DemoCatalogueTest, HandleListsAreFilledForEverySequenceAndSide)
                             wxS(" = 'T' GROUP BY ORDINAMENTO HAVING count(*) > 1")),
                       0);
         }
-        EXPECT_FALSE(Rows(SqlMartelline(destra)).empty()) << "destra " << destra;
+        EXPECT_FALSE(Rows(SqlComandi(1, 0, destra ? 1 : 0)).empty()) << "destra " << destra;
     }
 }
 
 TEST_F(DemoCatalogueTest, ExtruderListHidesProducerOneAndTheOnesNotOnOffer)
 {
-    const std::vector<int> listed = Ints(kSqlEstrusori);
+    const std::vector<int> listed = Ints(SqlEstrusori());
     EXPECT_GE(listed.size(), 2u);
     EXPECT_EQ(std::count(listed.begin(), listed.end(), 1), 0);
     // Producer 1 is on offer by its category; only its id keeps it out of the list.
@@ -366,18 +325,17 @@ TEST_F(DemoCatalogueTest, ProfilesCoverEveryCaseOfTheEntryDialog)
 {
     // The profiles a user can pick, as the job header lists them.
     std::vector<int> offered;
-    for (int producer : Ints(kSqlEstrusori))
+    for (int producer : Ints(SqlEstrusori()))
         for (int profile : Ints(SqlProfili(producer)))
             if (profile != kProfiloNascosto)
                 offered.push_back(profile);
     ASSERT_FALSE(offered.empty());
 
-    auto linked = [&](int profile, std::initializer_list<int> candidates)
+    auto linked = [&](int profile, const std::vector<int>& candidates)
     {
         std::set<int> links;
         for (int article : candidates)
-            if (Count(wxS("select * from t_profiles_to_articles where article_id = ") + IntToString(article) +
-                      wxS(" and profile_id = ") + IntToString(profile)) > 0)
+            if (Count(SqlProfiloHaArticolo(profile, article)) > 0)
                 links.insert(article);
         return links;
     };
@@ -402,7 +360,7 @@ TEST_F(DemoCatalogueTest, ProfilesCoverEveryCaseOfTheEntryDialog)
         if (espagnolettes == std::set<int>{1769})
             ++flushEspagnoletteOnly;
 
-        const std::set<int> bolts = linked(profile, {1760, 1761, 1762, 1763, 1764, 1765});
+        const std::set<int> bolts = linked(profile, std::vector<int>(std::begin(kPaletti), std::end(kPaletti)));
         if (bolts.empty())
             ++noBolt;
         else
@@ -424,7 +382,7 @@ TEST_F(DemoCatalogueTest, HiddenProfilesExistAndAreHiddenForTheRightReason)
                                  "AND PR_ELIMINATO = 'N' AND CAT = 'S'"));
     ASSERT_EQ(hidden.size(), 1u);
     EXPECT_TRUE(IntSet(SqlProfili(LeadingInt(hidden[0][0]))).count(kProfiloNascosto));
-    const std::vector<int> producers = Ints(kSqlEstrusori);
+    const std::vector<int> producers = Ints(SqlEstrusori());
     EXPECT_EQ(std::count(producers.begin(), producers.end(), LeadingInt(hidden[0][0])), 1);
 
     // A deleted profile of a listed producer stays out of that producer's list.

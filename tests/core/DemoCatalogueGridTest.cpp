@@ -1,13 +1,16 @@
 // The shipped catalogue against every query the program runs, over a grid of sash sizes (every
 // band edge included) and choices. Nothing may fail, and every entry the recompute lets through
 // must find its base kit, stay arms, hinges, rods and, on a double window, its side-sash rows.
-// The kit, article and rod queries go through the parts-list code itself; the look-ups of the
-// main window and of the entry dialog are written out as those windows run them.
+// Every query is the program's own: the kit, article and rod queries through the parts-list
+// code itself, the look-ups of the main window and of the entry dialog through their builders.
 
+#include "catalogue/ArticleIds.h"
+#include "catalogue/ChoiceQueries.h"
 #include "catalogue/PartsList.h"
 #include "catalogue/ReadTransaction.h"
 
 #include "app/NumberFormat.h"
+#include "entry/HingeTypes.h"
 #include "support/DemoCatalogue.h"
 #include "support/RecordingReporter.h"
 
@@ -20,60 +23,6 @@ namespace
 {
 
 const int kHingeTypes[] = {1, 2, 3, 4, 5, 6};
-
-// The articles that stand for a hinge type in the finish look-up, by packaging.
-int HingeFinishArticle(int tipoCerniera, int confezionamento)
-{
-    switch (tipoCerniera)
-    {
-    case 1:
-        return confezionamento == 0 ? 1717 : 1718;
-    case 2:
-        return confezionamento == 0 ? 1722 : 1718;
-    case 3:
-        return confezionamento == 0 ? 1723 : 1724;
-    case 4:
-        return 1719;
-    case 5:
-        return 1720;
-    case 6:
-        return 1899;
-    }
-    return 0;
-}
-
-wxString SqlFiniture(int article)
-{
-    return wxS("SELECT T_FINISHINGS.ID, T_FINISHINGS.CODE ") +
-           wxString(
-               wxS("FROM t_finishings_to_articles INNER JOIN T_FINISHINGS ON t_finishings_to_articles.finishing_id "
-                   "= T_FINISHINGS.ID ")) +
-           wxS("WHERE t_finishings_to_articles.article_id = ") + IntToString(article) +
-           wxS(" ORDER BY T_FINISHINGS.CODE");
-}
-
-wxString SqlComandi(int tipoComando, int manovra, int apertura)
-{
-    wxString sql = wxS("SELECT T_ARTICLES.ID, T_ARTICLES.CODE_COMPLETE ");
-    wxString closing;
-    if (tipoComando == 1)
-        sql += wxS("FROM T_ARTICLES INNER JOIN KM4_MARTELLINE ON T_ARTICLES.ID = KM4_MARTELLINE.ID ");
-    else
-    {
-        sql += wxS("FROM T_ARTICLES INNER JOIN KM4_CREMONESI ON T_ARTICLES.ID = KM4_CREMONESI.ID ");
-        sql += manovra == 1 ? wxS("WHERE KM4_CREMONESI.MAN_LOGICA = 'T' ")
-                            : wxS("WHERE KM4_CREMONESI.MAN_TRADIZIONALE = 'T' ");
-        closing = wxS("ORDER BY KM4_CREMONESI.ORDINAMENTO");
-    }
-    sql += apertura == 1 ? wxS("AND T_ARTICLES.DESTRO = 'T' ") : wxS("AND T_ARTICLES.SINISTRO = 'T' ");
-    return sql + closing;
-}
-
-wxString SqlProfiloHaArticolo(int profile, int article)
-{
-    return wxS("select * from t_profiles_to_articles where article_id = ") + IntToString(article) +
-           wxS(" and profile_id = ") + IntToString(profile);
-}
 
 // The range checks that open a recompute; an entry that fails one gets no parts list.
 bool PassesRangeChecks(const CSerramento& e)
@@ -169,16 +118,13 @@ protected:
 
 TEST_F(DemoCatalogueGrid, MainWindowLookupsRun)
 {
-    const std::vector<int> extruders =
-        Ints(wxS("SELECT * FROM T_PROFILE_PRODUCERS WHERE ID <> 1 AND CAT = 'S' ORDER BY NAME"));
+    const std::vector<int> extruders = Ints(SqlEstrusori());
     ASSERT_FALSE(extruders.empty());
     std::vector<int> withProfiles = extruders;
     withProfiles.push_back(EstrusoreNonSpecificato);
     for (int extruder : withProfiles)
     {
-        const auto profiles =
-            Rows(wxS("SELECT * FROM T_PROFILES WHERE PROFILE_PRODUCER_ID = ") + IntToString(extruder) +
-                 wxS(" AND PR_ELIMINATO = 'N' AND CAT = 'S' ORDER BY DESCRIPTION"));
+        const auto profiles = Rows(SqlProfili(extruder));
         if (extruder != EstrusoreNonSpecificato)
         {
             EXPECT_FALSE(profiles.empty()) << extruder;
@@ -197,7 +143,7 @@ TEST_F(DemoCatalogueGrid, EntryDialogLookupsRunAndFillEveryChoice)
 
     for (int tipo : kHingeTypes)
         for (int conf : {0, 1})
-            EXPECT_GT(Count(SqlFiniture(HingeFinishArticle(tipo, conf))), 0) << tipo << " " << conf;
+            EXPECT_GT(Count(SqlFiniture(ArticoloFinitureCerniera(tipo, conf))), 0) << tipo << " " << conf;
     // No hinge type and no handle chosen yet: the look-ups still run, and find nothing.
     for (int article : {0, -1, -100})
         EXPECT_EQ(Count(SqlFiniture(article)), 0) << article;
@@ -212,10 +158,7 @@ TEST_F(DemoCatalogueGrid, EntryDialogLookupsRunAndFillEveryChoice)
                     EXPECT_GT(Count(SqlFiniture(handle)), 0) << handle;
             }
 
-    EXPECT_EQ(Ints(wxS("SELECT T_ARTICLES.CODE_COMPLETE, T_ARTICLES.ID FROM T_ARTICLES WHERE T_ARTICLES.ID BETWEEN "
-                       "1760 AND 1765 ORDER BY T_ARTICLES.ID"))
-                  .size(),
-              6u);
+    EXPECT_EQ(Rows(SqlPaletti()).size(), std::size(kPaletti));
 }
 
 TEST_F(DemoCatalogueGrid, KitQueriesFindRowsForEveryBuildableSash)
@@ -341,7 +284,7 @@ TEST_F(DemoCatalogueGrid, WholeListsOfSampledEntries)
         if (e.Tipologia == 1)
         {
             e.LarghezzaAntaAffiancata = 500;
-            e.PalettoID = 1760 + pick(6);
+            e.PalettoID = kPaletti[pick(6)];
             e.FerrogliereID = ferrogliere[pick(3)];
         }
         if (!PassesRangeChecks(e))
@@ -351,7 +294,7 @@ TEST_F(DemoCatalogueGrid, WholeListsOfSampledEntries)
         PartsListSelections s;
         s.hingeTypeCode = e.TipoCerniera;
         const std::vector<wxString> hingeFinishes = Texts(
-            wxS("SELECT CODE FROM (") + SqlFiniture(HingeFinishArticle(e.TipoCerniera, e.Confezionamento)) + wxS(")"));
+            wxS("SELECT CODE FROM (") + SqlFiniture(ArticoloFinitureCerniera(e.TipoCerniera, e.Confezionamento)) + wxS(")"));
         ASSERT_FALSE(hingeFinishes.empty());
         s.hingeFinish = hingeFinishes[pick(hingeFinishes.size())];
         std::vector<int> handles = Ints(SqlComandi(e.TipoComando, e.Manovra, e.Apertura));

@@ -3,8 +3,10 @@
 // kit queries depend on, each part group of a table matches exactly one row. None would leave a
 // part out of the bill of materials; two would list it twice.
 //
-// The queries are written with the same conditions, in the same words, as the window entry
-// dialog writes them, with the row's GRUPPO as the extra column.
+// The queries are the program's own kit queries, with the row's GRUPPO added as a column.
+
+#include "catalogue/PartsList.h"
+#include "entry/HingeTypes.h"
 
 #include "support/DemoCatalogue.h"
 
@@ -24,48 +26,27 @@ struct Choice
     int language;
 };
 
-// The common head of a kit query. columns is the extra column list; opposite asks for the
-// articles of the other hand, as the side sash does.
-wxString SqlKit(const wxString& table, const wxString& columns, bool opposite, const Choice& c)
+// The entry a kit query is asked for: hand and packaging from the choice, the rest as given.
+CSerramento Entry(const Choice& c)
 {
-    wxString sql = wxS("SELECT T_ARTICLES.CODE_COMPLETE, T_ARTICLES.NUM_PIECES, T_ARTICLE_SHORT_DESCS.DESCRIPTION");
-    if (!columns.empty())
-        sql += wxS(", ") + columns;
-    sql += wxS(" ");
-    sql += wxS("FROM (") + table + wxS(" INNER JOIN T_ARTICLES ON ") + table +
-           wxS(".ID = T_ARTICLES.ID) INNER JOIN T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = "
-               "T_ARTICLE_SHORT_DESCS.ARTICLE_ID ");
-    sql += wxS("WHERE T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = ") + IntToString(c.language) +
-           wxS(" AND T_ARTICLES.ENABLED = 'T' ");
-    sql += c.destra != opposite ? wxS("AND T_ARTICLES.DESTRO = 'T' ") : wxS("AND T_ARTICLES.SINISTRO = 'T' ");
-    sql += c.industriale ? wxS("AND T_ARTICLES.CONF_INDUSTRIALE = 'T' ") : wxS("AND T_ARTICLES.CONF_STANDARD = 'T' ");
-    return sql;
+    CSerramento e;
+    e.Apertura = c.destra ? 1 : 0;
+    e.Confezionamento = c.industriale ? 1 : 0;
+    return e;
 }
 
-wxString Flag(const wxString& table, const wxString& column)
+// The program's query with more columns after its own; its conditions stay as built.
+wxString WithColumns(const wxString& sql, const wxString& columns)
 {
-    return wxS("AND ") + table + wxS(".") + column + wxS(" = 'T' ");
+    wxString more = sql;
+    more.Replace(wxS(" FROM ("), wxS(", ") + columns + wxS(" FROM ("), false);
+    return more;
 }
 
-wxString Width(const wxString& table, int w)
+// A hinge type of each kind: the base kits differ only by overlapping or flush hinges.
+int HingeTypeOfClass(bool complanare)
 {
-    return wxS("AND ") + table + wxS(".L_MIN <= ") + IntToString(w) + wxS(" AND ") + table + wxS(".L_MAX >= ") +
-           IntToString(w) + wxS(" ");
-}
-
-wxString Height(const wxString& table, int h)
-{
-    return wxS("AND ") + table + wxS(".H_MIN <= ") + IntToString(h) + wxS(" AND ") + table + wxS(".H_MAX >= ") +
-           IntToString(h) + wxS(" ");
-}
-
-const char* const kPortata[] = {"PORTATA_110", "PORTATA_140",          "PORTATA_170",
-                                "PORTATA_70",  "PORTATA_70_CON_DENTE", "PORTATA_70_BATTUTA_10"};
-
-// Hinge type code (1..6) to its load condition.
-wxString Load(const wxString& table, int tipoCerniera)
-{
-    return Flag(table, kPortata[tipoCerniera - 1]);
+    return complanare ? 4 : 1;
 }
 
 // Every choice of hand, packaging and language; the languages rotate so that each is joined.
@@ -144,17 +125,21 @@ TEST_F(KitBandsTest, BaseKitsCoverEverySashOfEveryBuild)
             for (bool orizzontale : {false, true})
                 for (const Choice& c : HandsAndPackagings(language))
                 {
-                    const wxString head = SqlKit(t, t + wxS(".GRUPPO"), false, c) +
-                                          Flag(t, complanare ? "COMPLANARE" : "SORMONTO") +
-                                          Flag(t, logica ? "MAN_LOGICA" : "MAN_TRADIZIONALE") +
-                                          Flag(t, orizzontale ? "FULCRO_ORIZZONTALE" : "FULCRO_VERTICALE");
+                    CSerramento e = Entry(c);
+                    e.Manovra = logica ? 1 : 0;
+                    e.Fulcro = orizzontale ? 1 : 0;
                     const wxString what = wxString(complanare ? "complanare" : "sormonto") +
                                           (logica ? " logica" : " tradizionale") +
                                           (orizzontale ? " orizzontale " : " verticale ") + Describe(c);
                     for (int w : widths)
                         for (int h : heights)
-                            CheckOnePerGroup(head + Width(t, w) + Height(t, h), groups,
-                                             what + wxS(" ") + IntToString(w) + wxS("x") + IntToString(h));
+                        {
+                            e.LarghezzaAnta = w;
+                            e.AltezzaAnta = h;
+                            CheckOnePerGroup(WithColumns(SqlKitBase(e, HingeTypeOfClass(complanare), c.language),
+                                                         t + wxS(".GRUPPO")),
+                                             groups, what + wxS(" ") + IntToString(w) + wxS("x") + IntToString(h));
+                        }
                 }
     ExpectNoFailures();
 }
@@ -162,7 +147,6 @@ TEST_F(KitBandsTest, BaseKitsCoverEverySashOfEveryBuild)
 TEST_F(KitBandsTest, BaseKitCodeFollowsPivotAndHand)
 {
     // The recompute replaces base kit lines by these codes, so each build must get exactly one.
-    const wxString t = wxS("KM4_KIT_BASE");
     struct Case
     {
         bool orizzontale;
@@ -187,12 +171,13 @@ TEST_F(KitBandsTest, BaseKitCodeFollowsPivotAndHand)
                     for (const Size& s : {Size{kWidthMin, kHeightMin}, Size{1000, 1500}, Size{kWidthMax, kHeightMax}})
                     {
                         const Choice c{k.destra, industriale, 1};
+                        CSerramento e = Entry(c);
+                        e.Manovra = logica ? 1 : 0;
+                        e.Fulcro = k.orizzontale ? 1 : 0;
+                        e.LarghezzaAnta = s.w;
+                        e.AltezzaAnta = s.h;
                         std::vector<wxString> codes;
-                        for (const wxString& code :
-                             Texts(SqlKit(t, wxString(), false, c) + Flag(t, complanare ? "COMPLANARE" : "SORMONTO") +
-                                   Flag(t, logica ? "MAN_LOGICA" : "MAN_TRADIZIONALE") +
-                                   Flag(t, k.orizzontale ? "FULCRO_ORIZZONTALE" : "FULCRO_VERTICALE") + Width(t, s.w) +
-                                   Height(t, s.h)))
+                        for (const wxString& code : Texts(SqlKitBase(e, HingeTypeOfClass(complanare), c.language)))
                             if (code.StartsWith(wxS("4700")))
                                 codes.push_back(code);
                         EXPECT_EQ(codes, std::vector<wxString>{k.code})
@@ -203,8 +188,14 @@ TEST_F(KitBandsTest, BaseKitCodeFollowsPivotAndHand)
 
 TEST_F(KitBandsTest, StayArmsCoverEverySashOfBothSequences)
 {
-    for (const wxString t : {wxS("KM4_BRACCI"), wxS("KM4_BRACCI_PALETTO_NASELLO")})
+    const struct
     {
+        const wxChar* table;
+        wxString (*sql)(const CSerramento&, int);
+    } queries[] = {{wxS("KM4_BRACCI"), SqlBracci}, {wxS("KM4_BRACCI_PALETTO_NASELLO"), SqlBracciPalettoNasello}};
+    for (const auto& query : queries)
+    {
+        const wxString t = query.table;
         const std::set<wxString> groups = Groups(t);
         ASSERT_GE(groups.size(), 1u) << t;
         const std::vector<int> widths = Grid(t, wxS("L"), kWidthMin, kWidthMax);
@@ -213,13 +204,17 @@ TEST_F(KitBandsTest, StayArmsCoverEverySashOfBothSequences)
         for (bool logica : {false, true})
             for (const Choice& c : HandsAndPackagings(language))
             {
-                const wxString head =
-                    SqlKit(t, t + wxS(".GRUPPO"), false, c) + Flag(t, logica ? "MAN_LOGICA" : "MAN_TRADIZIONALE");
+                CSerramento e = Entry(c);
+                e.Manovra = logica ? 1 : 0;
                 const wxString what = t + (logica ? " logica " : " tradizionale ") + Describe(c);
                 for (int w : widths)
                     for (int h : heights)
-                        CheckOnePerGroup(head + Width(t, w) + Height(t, h), groups,
+                    {
+                        e.LarghezzaAnta = w;
+                        e.AltezzaAnta = h;
+                        CheckOnePerGroup(WithColumns(query.sql(e, c.language), t + wxS(".GRUPPO")), groups,
                                          what + wxS(" ") + IntToString(w) + wxS("x") + IntToString(h));
+                    }
             }
     }
     ExpectNoFailures();
@@ -229,21 +224,19 @@ TEST_F(KitBandsTest, EveryHingeTypeHasAFullSetWithFinishedAndUnfinishedParts)
 {
     const wxString t = wxS("KM4_CERNIERE");
     const std::set<wxString> groups = Groups(t);
-    // The article whose finishes the hinge finish list offers, by hinge type and packaging.
-    const int finishArticle[6][2] = {{1717, 1718}, {1722, 1718}, {1723, 1724},
-                                     {1719, 1719}, {1720, 1720}, {1899, 1899}};
     int language = 0;
     for (int tipo = 1; tipo <= 6; ++tipo)
         for (const Choice& c : HandsAndPackagings(language))
         {
             const wxString what = wxS("type ") + IntToString(tipo) + wxS(" ") + Describe(c);
-            const wxString sql =
-                SqlKit(t, t + wxS(".FINITURA, ") + t + wxS(".ID, ") + t + wxS(".GRUPPO"), false, c) + Load(t, tipo);
+            CSerramento e = Entry(c);
+            e.TipoCerniera = tipo;
+            const wxString sql = WithColumns(SqlCerniere(e, c.language), t + wxS(".ID, ") + t + wxS(".GRUPPO"));
             CheckOnePerGroup(sql, groups, what);
 
             const std::set<int> offered =
                 IntSet(wxS("SELECT finishing_id FROM t_finishings_to_articles WHERE article_id = ") +
-                       IntToString(finishArticle[tipo - 1][c.industriale]));
+                       IntToString(ArticoloFinitureCerniera(tipo, e.Confezionamento)));
             int finished = 0, unfinished = 0;
             for (const auto& row : Rows(sql))
             {
@@ -277,11 +270,13 @@ TEST_F(KitBandsTest, SideSashHingesCoverEveryHeightOfEveryHingeType)
     for (int tipo = 1; tipo <= 6; ++tipo)
         for (const Choice& c : HandsAndPackagings(language))
         {
-            const wxString head = SqlKit(t, t + wxS(".FINITURA, ") + t + wxS(".GRUPPO"), true, c) + Load(t, tipo);
+            CSerramento e = Entry(c);
+            e.TipoCerniera = tipo;
             int finished = 0;
             for (int h : heights)
             {
-                const wxString sql = head + Height(t, h);
+                e.AltezzaAnta = h;
+                const wxString sql = WithColumns(SqlAntaAffiancata(e, c.language), t + wxS(".GRUPPO"));
                 CheckOnePerGroup(sql, groups,
                                  wxS("type ") + IntToString(tipo) + wxS(" ") + Describe(c) + wxS(" H ") +
                                      IntToString(h));
@@ -302,9 +297,11 @@ TEST_F(KitBandsTest, SideSashTakesTheOtherHand)
     const wxString t = wxS("KM4_ANTA_AFFIANCATA");
     for (bool destra : {false, true})
     {
-        const Choice c{destra, false, 1};
+        CSerramento e = Entry(Choice{destra, false, 1});
+        e.TipoCerniera = 1;
+        e.AltezzaAnta = 1000;
         std::set<wxString> codes;
-        for (const wxString& code : Texts(SqlKit(t, wxString(), true, c) + Load(t, 1) + Height(t, 1000)))
+        for (const wxString& code : Texts(SqlAntaAffiancata(e, 1)))
             codes.insert(code);
         const wxString hand = destra ? wxS("SINISTRO") : wxS("DESTRO");
         const wxString other = destra ? wxS("DESTRO") : wxS("SINISTRO");

@@ -9,6 +9,9 @@
 #include "job/Commessa.h"
 
 #include "support/CatalogueFixture.h"
+#include "support/FileBytes.h"
+#include "support/Km4Run.h"
+#include "support/Messages.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 #include "support/WxStringPrint.h"
@@ -30,44 +33,9 @@
 
 namespace {
 
-struct Km4Run
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadBytes(const wxString& path)
-{
-    std::ifstream in(path.utf8_string(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::string Quote(const std::string& s)
-{
-    std::string quoted = "'";
-    for (char c : s)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
 Km4Run Km4(const std::vector<std::string>& args)
 {
-    CTempDir dir;
-    std::string command = Quote(KM4_PROGRAM_DIR "/km4");
-    for (const std::string& a : args)
-        command += " " + Quote(a);
-    const wxString out = dir.File(wxS("out.txt"));
-    const wxString err = dir.File(wxS("err.txt"));
-    command += " >" + Quote(out.utf8_string()) + " 2>" + Quote(err.utf8_string());
-    Km4Run run;
-    const int status = std::system(command.c_str());
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadBytes(out);
-    run.err = ReadBytes(err);
-    return run;
+    return RunKm4(args);
 }
 
 std::string S(const wxString& s)
@@ -381,7 +349,7 @@ TEST_F(EntryCommandsDemo, CheckPrintsEachEntrysVerdict)
     job.Append(noBolt);
     const wxString path = m_dir.File(wxS("job.km4"));
     ASSERT_TRUE(job.Save(path, reporter));
-    const std::string before = ReadBytes(path);
+    const std::string before = ReadFileBytes(path);
 
     const Km4Run run = Km4({"check", S(path), "--catalogue", KM4_DEMO_CATALOGUE});
     EXPECT_EQ(run.status, 1);
@@ -391,7 +359,7 @@ TEST_F(EntryCommandsDemo, CheckPrintsEachEntrysVerdict)
                   "1\tCucina\tOK", "2\t\tNome del serramento mancante",
                   "3\tLarga\tNON ESEGUIBILE: per larghezze superiori a 1400 mm e' obbligatorio il fulcro orizzontale",
                   "4\tIngresso\tOK", "5\tSenza paletto\tNon e' stato selezionato nessun paletto"}));
-    EXPECT_EQ(ReadBytes(path), before); // check never writes
+    EXPECT_EQ(ReadFileBytes(path), before); // check never writes
 
     CCommessa good;
     good.Cliente = wxS("Verdi");
@@ -468,11 +436,11 @@ TEST(EntryCommands, RecomputeKeepsTheFileWhenTheCatalogueFailsHalfWay)
     job.Append(s);
     const wxString path = dir.File(wxS("job.km4"));
     ASSERT_TRUE(job.Save(path, reporter));
-    const std::string before = ReadBytes(path);
+    const std::string before = ReadFileBytes(path);
 
     const Km4Run run = Km4({"recompute", S(path), "--catalogue", S(catalogue)});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("Si e' verificato un errore di accesso ai dati: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(kDataAccessPrefix.utf8_string()), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("nothing was written"), std::string::npos) << run.err;
-    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(ReadFileBytes(path), before);
 }

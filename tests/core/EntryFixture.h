@@ -17,6 +17,7 @@
 #include "entry/DatiSerramentoModel.h"
 
 #include "catalogue/Catalogue.h"
+#include "support/Messages.h"
 #include "support/RecordingReporter.h"
 #include "support/WxStringPrint.h"
 
@@ -27,8 +28,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-inline const char* const kEntryDataAccessPrefix = "Si e' verificato un errore di accesso ai dati: ";
 
 class EntryTest : public ::testing::Test
 {

@@ -350,6 +350,6 @@ TEST_F(EntryTest, CatalogueErrorsAreReportedAndTheChoiceKeepsWhatItHas)
     const std::vector<wxString> errors = reporter.Errors();
     ASSERT_FALSE(errors.empty());
     for (const wxString& e : errors)
-        EXPECT_TRUE(e.StartsWith(kEntryDataAccessPrefix)) << e;
+        EXPECT_TRUE(e.StartsWith(kDataAccessPrefix)) << e;
     EXPECT_TRUE(reporter.Infos().empty());
 }

@@ -5,6 +5,7 @@
 #include "reports/TotaliArticoli.h"
 #include "reports/Utf8Text.h"
 #include "support/FileBytes.h"
+#include "support/Km4Run.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 
@@ -17,23 +18,10 @@ using namespace report_test;
 
 namespace {
 
-struct ExportRun
-{
-    int status = -1;
-    std::string err;
-};
-
 // Runs km4 export with the settings store of an empty home folder.
-ExportRun Export(const CTempDir& dir, const std::string& args)
+Km4Run Export(const CTempDir& dir, const std::string& args)
 {
-    const std::string err = dir.File(wxS("stderr.txt")).utf8_string();
-    const std::string command = "cd '" + dir.Path().utf8_string() + "' && HOME='" + dir.Path().utf8_string() +
-                                "' '" KM4_PROGRAM_DIR "/km4' export " + args + " 2>'" + err + "'";
-    ExportRun run;
-    const int status = std::system(command.c_str());
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = ReadFileBytes(err);
-    return run;
+    return RunKm4("export " + args, {dir.Path().utf8_string(), dir.Path().utf8_string()});
 }
 
 CCommessa Ordine()
@@ -104,7 +92,7 @@ TEST(ExportCommand, BadArgumentsAreUsageErrors)
     };
     for (const char* args : cases)
     {
-        const ExportRun run = Export(dir, args);
+        const Km4Run run = Export(dir, args);
         EXPECT_EQ(2, run.status) << args;
         EXPECT_NE(std::string::npos, run.err.find("usage: km4 export")) << args;
     }
@@ -128,7 +116,7 @@ TEST(ExportCommand, FailuresLeaveTheOldFileInPlace)
                           Case{"job.km4 --report order --format csv -o folder.csv", "Impossibile creare il file"},
                           Case{"job.km4 --report order --format csv -o no/out.csv", "Impossibile creare il file"}})
     {
-        const ExportRun run = Export(dir, c.args);
+        const Km4Run run = Export(dir, c.args);
         EXPECT_EQ(1, run.status) << c.args;
         EXPECT_NE(std::string::npos, run.err.find(c.message)) << c.args << ": " << run.err;
         EXPECT_EQ("old", ReadFileBytes(dir.File(wxS("out.csv")).utf8_string())) << c.args;

@@ -1,6 +1,7 @@
 #include "reports/FileDestination.h"
 
 #include "support/FileBytes.h"
+#include "support/Messages.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 
@@ -13,9 +14,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-const wxString kSostituire = wxS("Il file da creare esiste gia': sei sicuro di volerlo sostituire?");
-const wxString kImpossibile = wxS("Impossibile creare il file");
 
 // Names of everything in the folder, so a test sees any file left behind.
 std::vector<wxString> Contents(const wxString& folder)

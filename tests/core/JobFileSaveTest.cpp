@@ -1,5 +1,6 @@
 #include "job/Commessa.h"
 
+#include "support/FileBytes.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 
@@ -21,14 +22,6 @@
 namespace {
 
 const char* const kNotSaved = "Impossibile salvare la commessa: ";
-
-std::string ReadBytes(const wxString& path)
-{
-    std::ifstream in(path.fn_str(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 wxArrayString FilesIn(const wxString& folder)
 {
@@ -155,7 +148,7 @@ TEST(JobFileSave, AFailedSaveKeepsTheOldFileTheOrderAndTheFolder)
         EXPECT_TRUE(order.Modificata);
         if (hadOldFile)
         {
-            EXPECT_EQ(ReadBytes(path), oldBytes);
+            EXPECT_EQ(ReadFileBytes(path), oldBytes);
         }
         EXPECT_EQ(FilesIn(dir.Path()), filesBefore) << "a temporary file was left behind";
     }

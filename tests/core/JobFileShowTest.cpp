@@ -1,3 +1,5 @@
+#include "support/FileBytes.h"
+#include "support/Km4Run.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,62 +14,32 @@
 
 namespace {
 
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-struct ShowRun
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 // Runs `km4 show` from the test data folder, so that the file name it prints does not depend on
 // where the sources are.
-ShowRun Show(const std::string& file)
+Km4Run Show(const std::string& file)
 {
-    CTempDir dir;
-    const std::string errPath = dir.File(wxS("stderr.txt")).utf8_string();
-    const std::string command = "cd '" KM4_TEST_DATA_DIR "/jobfile' && '" KM4_PROGRAM_DIR "/km4' show '" + file +
-                                "' 2>'" + errPath + "'";
-    ShowRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.out.append(buffer, got);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = ReadBytes(errPath);
-    return run;
+    return RunKm4({"show", file}, {KM4_TEST_DATA_DIR "/jobfile", {}});
 }
 
 } // namespace
 
 TEST(JobFileShow, PrintsTheOrderAsTheProgramReadsIt)
 {
-    const ShowRun run = Show("expected.km4");
+    const Km4Run run = Show("expected.km4");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, ReadBytes(KM4_TEST_DATA_DIR "/jobfile/expected-show.txt"));
+    EXPECT_EQ(run.out, ReadFileBytes(KM4_TEST_DATA_DIR "/jobfile/expected-show.txt"));
 }
 
 TEST(JobFileShow, ARefusedFileEndsWithTheReadersMessage)
 {
-    const ShowRun refused = Show("wrong-root.km4");
+    const Km4Run refused = Show("wrong-root.km4");
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err,
               "error: Impossibile proseguire: questo non e' un file di dati valido per questo programma.\n");
 
-    const ShowRun missing = Show("no-such-order.km4");
+    const Km4Run missing = Show("no-such-order.km4");
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(missing.err, "error: Il file specificato e' inesistente\n");

@@ -2,6 +2,7 @@
 #include "job/JobFileReader.h"
 #include "job/JobFileWriter.h"
 
+#include "support/FileBytes.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 
@@ -17,14 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string ReadBytes(const wxString& path)
-{
-    std::ifstream in(path.fn_str(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // The order described by tests/data/jobfile/expected.km4: every field distinct, so that two
 // fields written in each other's place show; the four flags set so that their file order
@@ -87,7 +80,7 @@ void ExpectSameOrder(const CCommessa& actual, const CCommessa& expected)
 
 TEST(JobFileWrite, MatchesTheHandCheckedFileByteForByte)
 {
-    const std::string expected = ReadBytes(wxS(KM4_TEST_DATA_DIR "/jobfile/expected.km4"));
+    const std::string expected = ReadFileBytes(wxS(KM4_TEST_DATA_DIR "/jobfile/expected.km4"));
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(JobFileText(SampleOrder()), expected);
 
@@ -98,7 +91,7 @@ TEST(JobFileWrite, MatchesTheHandCheckedFileByteForByte)
     const wxString path = dir.File(wxS("commessa.km4"));
     ASSERT_TRUE(order.Save(path, reporter));
     EXPECT_TRUE(reporter.messages.empty());
-    EXPECT_EQ(ReadBytes(path), expected);
+    EXPECT_EQ(ReadFileBytes(path), expected);
     EXPECT_EQ(order.NomeFile, path);
     EXPECT_FALSE(order.Modificata);
 }
@@ -159,11 +152,11 @@ TEST(JobFileWrite, WriteReadWriteKeepsEveryByte)
         ExpectSameOrder(read, c.order);
         const wxString second = dir.File(wxS("second.km4"));
         ASSERT_TRUE(read.Save(second, reporter));
-        EXPECT_EQ(ReadBytes(second), ReadBytes(first));
+        EXPECT_EQ(ReadFileBytes(second), ReadFileBytes(first));
 
         // The XML library, which reads whatever the fast parser declines, keeps them as well.
         CCommessa byLibrary;
-        ASSERT_EQ(ReadJobFile(ReadBytes(first), byLibrary, JobFileParser::LibraryOnly), JobFileStatus::Accepted);
+        ASSERT_EQ(ReadJobFile(ReadFileBytes(first), byLibrary, JobFileParser::LibraryOnly), JobFileStatus::Accepted);
         ExpectSameOrder(byLibrary, c.order);
     }
 }
@@ -203,7 +196,7 @@ TEST(JobFileWrite, ReplacingAFileKeepsItsPermissionsAndItsSymbolicLink)
     struct stat realInfo;
     ASSERT_EQ(stat(real.fn_str(), &realInfo), 0);
     EXPECT_EQ(realInfo.st_mode & 07777, 0640u);
-    EXPECT_EQ(ReadBytes(real), JobFileText(SampleOrder()));
+    EXPECT_EQ(ReadFileBytes(real), JobFileText(SampleOrder()));
 
     wxArrayString files;
     wxDir::GetAllFiles(dir.Path(), &files, wxString(), wxDIR_FILES | wxDIR_HIDDEN);

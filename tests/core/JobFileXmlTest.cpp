@@ -1,5 +1,7 @@
 #include "job/XmlTree.h"
 
+#include "support/FileBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/string.h>
@@ -10,14 +12,6 @@
 #include <string>
 
 namespace {
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 void Dump(const CXmlTree& tree, uint32_t element, int level, std::string& out)
 {
@@ -55,7 +49,7 @@ std::string Library(const std::string& bytes)
 
 TEST(JobFileXml, TheFastParserReadsWhatTheWriterWritesAsTheLibraryDoes)
 {
-    const std::string written = ReadBytes(KM4_TEST_DATA_DIR "/jobfile/expected.km4");
+    const std::string written = ReadFileBytes(KM4_TEST_DATA_DIR "/jobfile/expected.km4");
     ASSERT_NE(Plain(written), "declined");
     EXPECT_EQ(Plain(written), Library(written));
 }
@@ -121,7 +115,7 @@ TEST(JobFileXml, TheFastParserNeverAcceptsWhatTheLibraryWouldReadOtherwise)
 {
     // Damaged copies of a written file: whatever the fast parser accepts, the library must
     // accept and read the same way.
-    const std::string written = ReadBytes(KM4_TEST_DATA_DIR "/jobfile/expected.km4");
+    const std::string written = ReadFileBytes(KM4_TEST_DATA_DIR "/jobfile/expected.km4");
     const char pieces[] = {'<', '>', '/', '&', ';', '#', 'x', ']', '\r', '\n', ' ', '\0', '\x80', '\xC3', '\xE0',
                            '\xFF', 'a', '0', '"', '!', '?', '-'};
     std::mt19937 random(20101217);

@@ -29,32 +29,136 @@ CSerramento Entry()
 struct SqlCase
 {
     const char* what;
-    std::function<void(CSerramento&)> change;
     std::function<wxString(const CSerramento&)> build;
     const char* expected;
 };
+
+// The codes a kit query finds, in the order it finds them.
+std::vector<wxString> Codes(CPartsListCatalogue& cat, const wxString& sql, int language = 1)
+{
+    std::vector<CArticolo> list;
+    AggiungiRighe(cat.Context(language), sql, list, wxString());
+    std::vector<wxString> codes;
+    for (const CArticolo& a : list)
+        codes.push_back(a.Codice);
+    return codes;
+}
+
+std::string Flag(bool on)
+{
+    return on ? "'T'" : "'F'";
+}
+
+// Every article of a kit table exists once per hand and packaging, its code ending in the
+// hand (R, L) and the packaging (S, I); it has an Italian and a German text.
+void HandedArticles(CPartsListCatalogue& cat, int& id, const std::string& code,
+                    const std::function<void(int id)>& addRow)
+{
+    for (const char* hand : {"R", "L"})
+        for (const char* packaging : {"S", "I"})
+        {
+            cat.Article(id, code + hand + packaging, hand, packaging);
+            cat.Description(id, 3, code + hand + packaging + " de");
+            addRow(id++);
+        }
+}
+
+const char* const kLoadColumns[] = {"110", "140", "170", "70", "70_CON_DENTE", "70_BATTUTA_10"};
+
+// A load flag list with only the n-th of the six columns set.
+std::string Loads(int n)
+{
+    std::string flags;
+    for (int i = 0; i < 6; ++i)
+        flags += ", " + Flag(i == n);
+    return flags;
+}
 
 } // namespace
 
 TEST(KitQueries, SqlTextsAreExact)
 {
-    auto kitBase = [](int hingeTypeCode, int language)
-    { return [=](const CSerramento& e) { return SqlKitBase(e, hingeTypeCode, language); }; };
-    auto bracci = [](const CSerramento& e) { return SqlBracci(e, 1); };
-    auto palettoNasello = [](const CSerramento& e) { return SqlBracciPalettoNasello(e, 1); };
-    auto cerniere = [](const CSerramento& e) { return SqlCerniere(e, 1); };
-    auto affiancata = [](const CSerramento& e) { return SqlAntaAffiancata(e, 1); };
-    auto same = [](CSerramento&) {};
-
+    // One text per query shape; how the conditions vary is checked by results below.
     const SqlCase cases[] = {
-        {"base kit, right hand, overlapping hinge", same, kitBase(1, 1),
+        {"base kit", [](const CSerramento& e) { return SqlKitBase(e, 1, 1); },
          HEAD " FROM (KM4_KIT_BASE INNER JOIN T_ARTICLES ON KM4_KIT_BASE.ID = T_ARTICLES.ID) INNER JOIN "
               "T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID WHERE "
               "T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 1 AND T_ARTICLES.ENABLED = 'T' AND T_ARTICLES.DESTRO = 'T' "
               "AND T_ARTICLES.CONF_STANDARD = 'T' AND KM4_KIT_BASE.SORMONTO = 'T' AND KM4_KIT_BASE.MAN_LOGICA = 'T' "
               "AND KM4_KIT_BASE.FULCRO_ORIZZONTALE = 'T' AND KM4_KIT_BASE.L_MIN <= 800 AND KM4_KIT_BASE.L_MAX >= 800 "
               "AND KM4_KIT_BASE.H_MIN <= 1200 AND KM4_KIT_BASE.H_MAX >= 1200 "},
-        {"base kit, left hand, flush hinge, Tradizionale, vertical pivot, industrial, German",
+        {"stay arms", [](const CSerramento& e) { return SqlBracci(e, 1); },
+         HEAD " FROM (KM4_BRACCI INNER JOIN T_ARTICLES ON KM4_BRACCI.ID = T_ARTICLES.ID) INNER JOIN "
+              "T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID WHERE "
+              "T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 1 AND T_ARTICLES.ENABLED = 'T' AND T_ARTICLES.DESTRO = 'T' "
+              "AND T_ARTICLES.CONF_STANDARD = 'T' AND KM4_BRACCI.MAN_LOGICA = 'T' "
+              "AND KM4_BRACCI.L_MIN <= 800 AND KM4_BRACCI.L_MAX >= 800 "
+              "AND KM4_BRACCI.H_MIN <= 1200 AND KM4_BRACCI.H_MAX >= 1200 "},
+        {"stay arms for bolt and keeper", [](const CSerramento& e) { return SqlBracciPalettoNasello(e, 1); },
+         HEAD " FROM (KM4_BRACCI_PALETTO_NASELLO INNER JOIN T_ARTICLES ON KM4_BRACCI_PALETTO_NASELLO.ID = "
+              "T_ARTICLES.ID) INNER JOIN T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID "
+              "WHERE T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 1 AND T_ARTICLES.ENABLED = 'T' "
+              "AND T_ARTICLES.DESTRO = 'T' AND T_ARTICLES.CONF_STANDARD = 'T' "
+              "AND KM4_BRACCI_PALETTO_NASELLO.MAN_LOGICA = 'T' "
+              "AND KM4_BRACCI_PALETTO_NASELLO.L_MIN <= 800 AND KM4_BRACCI_PALETTO_NASELLO.L_MAX >= 800 "
+              "AND KM4_BRACCI_PALETTO_NASELLO.H_MIN <= 1200 AND KM4_BRACCI_PALETTO_NASELLO.H_MAX >= 1200 "},
+        {"hinges carry the finish column", [](const CSerramento& e) { return SqlCerniere(e, 1); },
+         HEAD ", KM4_CERNIERE.FINITURA FROM (KM4_CERNIERE INNER JOIN T_ARTICLES ON KM4_CERNIERE.ID = "
+              "T_ARTICLES.ID) INNER JOIN T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID "
+              "WHERE T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 1 AND T_ARTICLES.ENABLED = 'T' "
+              "AND T_ARTICLES.DESTRO = 'T' AND T_ARTICLES.CONF_STANDARD = 'T' AND KM4_CERNIERE.PORTATA_110 = 'T' "},
+        {"side sash of a right-hand window asks for left-hand parts",
+         [](const CSerramento& e) { return SqlAntaAffiancata(e, 1); },
+         HEAD ", KM4_ANTA_AFFIANCATA.FINITURA FROM (KM4_ANTA_AFFIANCATA INNER JOIN T_ARTICLES ON "
+              "KM4_ANTA_AFFIANCATA.ID = T_ARTICLES.ID) INNER JOIN T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = "
+              "T_ARTICLE_SHORT_DESCS.ARTICLE_ID WHERE T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 1 "
+              "AND T_ARTICLES.ENABLED = 'T' AND T_ARTICLES.SINISTRO = 'T' AND T_ARTICLES.CONF_STANDARD = 'T' "
+              "AND KM4_ANTA_AFFIANCATA.PORTATA_110 = 'T' "
+              "AND KM4_ANTA_AFFIANCATA.H_MIN <= 1200 AND KM4_ANTA_AFFIANCATA.H_MAX >= 1200 "},
+        {"the common head with a finish column and the opposite side",
+         [](const CSerramento& e) { return SqlKit(e, 6, wxS("KM4_X"), wxS("KM4_X.FINITURA"), true); },
+         HEAD ", KM4_X.FINITURA FROM (KM4_X INNER JOIN T_ARTICLES ON KM4_X.ID = T_ARTICLES.ID) INNER JOIN "
+              "T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID WHERE "
+              "T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 6 AND T_ARTICLES.ENABLED = 'T' AND T_ARTICLES.SINISTRO = 'T' "
+              "AND T_ARTICLES.CONF_STANDARD = 'T' "},
+        {"one article by id", [](const CSerramento&) { return SqlArticolo(1776, 2); },
+         "SELECT T_ARTICLES.CODE_COMPLETE, T_ARTICLES.NUM_PIECES, T_ARTICLE_SHORT_DESCS.DESCRIPTION FROM "
+         "T_ARTICLES INNER JOIN T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID "
+         "WHERE T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 2 AND T_ARTICLES.ID = 1776"},
+    };
+    for (const SqlCase& c : cases)
+        EXPECT_EQ(c.build(Entry()), wxString::FromUTF8(c.expected)) << c.what;
+}
+
+TEST(KitQueries, BaseKitFollowsHandPackagingHingeClassSequenceAndPivot)
+{
+    // One base kit per hinge class (S overlapping, C flush), sequence (L Logica, T Tradizionale)
+    // and pivot (O horizontal, V vertical), each in every hand and packaging.
+    CPartsListCatalogue cat;
+    int id = 1;
+    for (bool complanare : {false, true})
+        for (bool logica : {true, false})
+            for (bool orizzontale : {true, false})
+            {
+                const std::string code = std::string("KB-") + (complanare ? "C" : "S") + (logica ? "L" : "T") +
+                                         (orizzontale ? "O" : "V") + "-";
+                HandedArticles(cat, id, code, [&](int article) {
+                    cat.Exec("INSERT INTO KM4_KIT_BASE VALUES (" + std::to_string(article) + ", " +
+                             Flag(!complanare) + ", " + Flag(complanare) + ", " + Flag(logica) + ", " + Flag(!logica) +
+                             ", " + Flag(orizzontale) + ", " + Flag(!orizzontale) + ", 360, 1700, 700, 2700)");
+                });
+            }
+    struct Case
+    {
+        const char* what;
+        std::function<void(CSerramento&)> change;
+        int hingeTypeCode;
+        int language;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"right hand, overlapping hinge", [](CSerramento&) {}, 1, 1, "KB-SLO-RS"},
+        {"left hand, flush hinge, Tradizionale, vertical pivot, industrial, German",
          [](CSerramento& e)
          {
              e.Apertura = 0;
@@ -64,154 +168,92 @@ TEST(KitQueries, SqlTextsAreExact)
              e.LarghezzaAnta = 1500;
              e.AltezzaAnta = 2700;
          },
-         kitBase(5, 3),
-         HEAD " FROM (KM4_KIT_BASE INNER JOIN T_ARTICLES ON KM4_KIT_BASE.ID = T_ARTICLES.ID) INNER JOIN "
-              "T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID WHERE "
-              "T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 3 AND T_ARTICLES.ENABLED = 'T' AND T_ARTICLES.SINISTRO = 'T' "
-              "AND T_ARTICLES.CONF_INDUSTRIALE = 'T' AND KM4_KIT_BASE.COMPLANARE = 'T' "
-              "AND KM4_KIT_BASE.MAN_TRADIZIONALE = 'T' AND KM4_KIT_BASE.FULCRO_VERTICALE = 'T' "
-              "AND KM4_KIT_BASE.L_MIN <= 1500 AND KM4_KIT_BASE.L_MAX >= 1500 "
-              "AND KM4_KIT_BASE.H_MIN <= 2700 AND KM4_KIT_BASE.H_MAX >= 2700 "},
-        {"base kit, no hinge item selected counts as overlapping; any non-zero packaging is industrial",
-         [](CSerramento& e) { e.Confezionamento = 7; }, kitBase(0, 1),
-         HEAD " FROM (KM4_KIT_BASE INNER JOIN T_ARTICLES ON KM4_KIT_BASE.ID = T_ARTICLES.ID) INNER JOIN "
-              "T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID WHERE "
-              "T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 1 AND T_ARTICLES.ENABLED = 'T' AND T_ARTICLES.DESTRO = 'T' "
-              "AND T_ARTICLES.CONF_INDUSTRIALE = 'T' AND KM4_KIT_BASE.SORMONTO = 'T' "
-              "AND KM4_KIT_BASE.MAN_LOGICA = 'T' AND KM4_KIT_BASE.FULCRO_ORIZZONTALE = 'T' "
-              "AND KM4_KIT_BASE.L_MIN <= 800 AND KM4_KIT_BASE.L_MAX >= 800 "
-              "AND KM4_KIT_BASE.H_MIN <= 1200 AND KM4_KIT_BASE.H_MAX >= 1200 "},
-        {"base kit class follows the selected item, not the entry's hinge type",
-         [](CSerramento& e) { e.TipoCerniera = 4; }, kitBase(3, 1),
-         HEAD " FROM (KM4_KIT_BASE INNER JOIN T_ARTICLES ON KM4_KIT_BASE.ID = T_ARTICLES.ID) INNER JOIN "
-              "T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID WHERE "
-              "T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 1 AND T_ARTICLES.ENABLED = 'T' AND T_ARTICLES.DESTRO = 'T' "
-              "AND T_ARTICLES.CONF_STANDARD = 'T' AND KM4_KIT_BASE.SORMONTO = 'T' AND KM4_KIT_BASE.MAN_LOGICA = 'T' "
-              "AND KM4_KIT_BASE.FULCRO_ORIZZONTALE = 'T' AND KM4_KIT_BASE.L_MIN <= 800 AND KM4_KIT_BASE.L_MAX >= 800 "
-              "AND KM4_KIT_BASE.H_MIN <= 1200 AND KM4_KIT_BASE.H_MAX >= 1200 "},
-        {"stay arms", same, bracci,
-         HEAD " FROM (KM4_BRACCI INNER JOIN T_ARTICLES ON KM4_BRACCI.ID = T_ARTICLES.ID) INNER JOIN "
-              "T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID WHERE "
-              "T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 1 AND T_ARTICLES.ENABLED = 'T' AND T_ARTICLES.DESTRO = 'T' "
-              "AND T_ARTICLES.CONF_STANDARD = 'T' AND KM4_BRACCI.MAN_LOGICA = 'T' "
-              "AND KM4_BRACCI.L_MIN <= 800 AND KM4_BRACCI.L_MAX >= 800 "
-              "AND KM4_BRACCI.H_MIN <= 1200 AND KM4_BRACCI.H_MAX >= 1200 "},
-        {"stay arms, Tradizionale, left hand",
-         [](CSerramento& e)
-         {
-             e.Manovra = 0;
-             e.Apertura = 0;
-         },
-         bracci,
-         HEAD " FROM (KM4_BRACCI INNER JOIN T_ARTICLES ON KM4_BRACCI.ID = T_ARTICLES.ID) INNER JOIN "
-              "T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID WHERE "
-              "T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 1 AND T_ARTICLES.ENABLED = 'T' AND T_ARTICLES.SINISTRO = 'T' "
-              "AND T_ARTICLES.CONF_STANDARD = 'T' AND KM4_BRACCI.MAN_TRADIZIONALE = 'T' "
-              "AND KM4_BRACCI.L_MIN <= 800 AND KM4_BRACCI.L_MAX >= 800 "
-              "AND KM4_BRACCI.H_MIN <= 1200 AND KM4_BRACCI.H_MAX >= 1200 "},
-        {"stay arms for bolt and keeper", [](CSerramento& e) { e.Manovra = 0; }, palettoNasello,
-         HEAD " FROM (KM4_BRACCI_PALETTO_NASELLO INNER JOIN T_ARTICLES ON KM4_BRACCI_PALETTO_NASELLO.ID = "
-              "T_ARTICLES.ID) INNER JOIN T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID "
-              "WHERE T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 1 AND T_ARTICLES.ENABLED = 'T' "
-              "AND T_ARTICLES.DESTRO = 'T' AND T_ARTICLES.CONF_STANDARD = 'T' "
-              "AND KM4_BRACCI_PALETTO_NASELLO.MAN_TRADIZIONALE = 'T' "
-              "AND KM4_BRACCI_PALETTO_NASELLO.L_MIN <= 800 AND KM4_BRACCI_PALETTO_NASELLO.L_MAX >= 800 "
-              "AND KM4_BRACCI_PALETTO_NASELLO.H_MIN <= 1200 AND KM4_BRACCI_PALETTO_NASELLO.H_MAX >= 1200 "},
-        {"hinges carry the finish column", same, cerniere,
-         HEAD ", KM4_CERNIERE.FINITURA FROM (KM4_CERNIERE INNER JOIN T_ARTICLES ON KM4_CERNIERE.ID = "
-              "T_ARTICLES.ID) INNER JOIN T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID "
-              "WHERE T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 1 AND T_ARTICLES.ENABLED = 'T' "
-              "AND T_ARTICLES.DESTRO = 'T' AND T_ARTICLES.CONF_STANDARD = 'T' AND KM4_CERNIERE.PORTATA_110 = 'T' "},
-        {"hinges without a hinge type ask for no load", [](CSerramento& e) { e.TipoCerniera = 0; }, cerniere,
-         HEAD ", KM4_CERNIERE.FINITURA FROM (KM4_CERNIERE INNER JOIN T_ARTICLES ON KM4_CERNIERE.ID = "
-              "T_ARTICLES.ID) INNER JOIN T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID "
-              "WHERE T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 1 AND T_ARTICLES.ENABLED = 'T' "
-              "AND T_ARTICLES.DESTRO = 'T' AND T_ARTICLES.CONF_STANDARD = 'T' "},
-        {"side sash of a right-hand window asks for left-hand parts", [](CSerramento& e) { e.TipoCerniera = 6; },
-         affiancata,
-         HEAD ", KM4_ANTA_AFFIANCATA.FINITURA FROM (KM4_ANTA_AFFIANCATA INNER JOIN T_ARTICLES ON "
-              "KM4_ANTA_AFFIANCATA.ID = T_ARTICLES.ID) INNER JOIN T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = "
-              "T_ARTICLE_SHORT_DESCS.ARTICLE_ID WHERE T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 1 "
-              "AND T_ARTICLES.ENABLED = 'T' AND T_ARTICLES.SINISTRO = 'T' AND T_ARTICLES.CONF_STANDARD = 'T' "
-              "AND KM4_ANTA_AFFIANCATA.PORTATA_70_BATTUTA_10 = 'T' "
-              "AND KM4_ANTA_AFFIANCATA.H_MIN <= 1200 AND KM4_ANTA_AFFIANCATA.H_MAX >= 1200 "},
-        {"side sash of a left-hand window asks for right-hand parts",
-         [](CSerramento& e)
-         {
-             e.Apertura = 0;
-             e.TipoCerniera = 9;
-             e.Confezionamento = 1;
-         },
-         affiancata,
-         HEAD ", KM4_ANTA_AFFIANCATA.FINITURA FROM (KM4_ANTA_AFFIANCATA INNER JOIN T_ARTICLES ON "
-              "KM4_ANTA_AFFIANCATA.ID = T_ARTICLES.ID) INNER JOIN T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = "
-              "T_ARTICLE_SHORT_DESCS.ARTICLE_ID WHERE T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 1 "
-              "AND T_ARTICLES.ENABLED = 'T' AND T_ARTICLES.DESTRO = 'T' AND T_ARTICLES.CONF_INDUSTRIALE = 'T' "
-              "AND KM4_ANTA_AFFIANCATA.H_MIN <= 1200 AND KM4_ANTA_AFFIANCATA.H_MAX >= 1200 "},
-        {"the common head with a finish column and the opposite side", [](CSerramento& e) { e.Apertura = 0; },
-         [](const CSerramento& e) { return SqlKit(e, 6, wxS("KM4_X"), wxS("KM4_X.FINITURA"), true); },
-         HEAD ", KM4_X.FINITURA FROM (KM4_X INNER JOIN T_ARTICLES ON KM4_X.ID = T_ARTICLES.ID) INNER JOIN "
-              "T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID WHERE "
-              "T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 6 AND T_ARTICLES.ENABLED = 'T' AND T_ARTICLES.DESTRO = 'T' "
-              "AND T_ARTICLES.CONF_STANDARD = 'T' "},
-        {"one article by id", same, [](const CSerramento&) { return SqlArticolo(1776, 2); },
-         "SELECT T_ARTICLES.CODE_COMPLETE, T_ARTICLES.NUM_PIECES, T_ARTICLE_SHORT_DESCS.DESCRIPTION FROM "
-         "T_ARTICLES INNER JOIN T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID "
-         "WHERE T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 2 AND T_ARTICLES.ID = 1776"},
-        {"a negative id is plain decimal", same, [](const CSerramento&) { return SqlArticolo(-100, 1); },
-         "SELECT T_ARTICLES.CODE_COMPLETE, T_ARTICLES.NUM_PIECES, T_ARTICLE_SHORT_DESCS.DESCRIPTION FROM "
-         "T_ARTICLES INNER JOIN T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID "
-         "WHERE T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 1 AND T_ARTICLES.ID = -100"},
+         5, 3, "KB-CTV-LI"},
+        {"no hinge item selected counts as overlapping; any non-zero packaging is industrial",
+         [](CSerramento& e) { e.Confezionamento = 7; }, 0, 1, "KB-SLO-RI"},
+        {"the class follows the selected item, not the entry's hinge type", [](CSerramento& e) { e.TipoCerniera = 4; },
+         3, 1, "KB-SLO-RS"},
+        {"every flush type is flush", [](CSerramento&) {}, 6, 1, "KB-CLO-RS"},
     };
-    for (const SqlCase& c : cases)
+    for (const Case& c : cases)
     {
         CSerramento e = Entry();
         c.change(e);
-        EXPECT_EQ(c.build(e), wxString::FromUTF8(c.expected)) << c.what;
+        EXPECT_EQ(Codes(cat, SqlKitBase(e, c.hingeTypeCode, c.language), c.language),
+                  std::vector<wxString>{wxString::FromUTF8(c.code)})
+            << c.what;
     }
+    EXPECT_TRUE(cat.reporter.messages.empty());
+}
+
+TEST(KitQueries, StayArmsFollowSequenceAndHand)
+{
+    CPartsListCatalogue cat;
+    int id = 1;
+    for (const char* table : {"KM4_BRACCI", "KM4_BRACCI_PALETTO_NASELLO"})
+        for (bool logica : {true, false})
+            HandedArticles(cat, id, std::string(table).substr(4) + (logica ? "-L-" : "-T-"), [&](int article) {
+                cat.Exec(std::string("INSERT INTO ") + table + " VALUES (" + std::to_string(article) + ", " +
+                         Flag(logica) + ", " + Flag(!logica) + ", 360, 1700, 700, 2700)");
+            });
+    CSerramento e = Entry();
+    EXPECT_EQ(Codes(cat, SqlBracci(e, 1)), std::vector<wxString>{wxS("BRACCI-L-RS")});
+    EXPECT_EQ(Codes(cat, SqlBracciPalettoNasello(e, 1)), std::vector<wxString>{wxS("BRACCI_PALETTO_NASELLO-L-RS")});
+    e.Manovra = 0;
+    e.Apertura = 0;
+    EXPECT_EQ(Codes(cat, SqlBracci(e, 1)), std::vector<wxString>{wxS("BRACCI-T-LS")});
+    EXPECT_EQ(Codes(cat, SqlBracciPalettoNasello(e, 1)), std::vector<wxString>{wxS("BRACCI_PALETTO_NASELLO-T-LS")});
+    EXPECT_TRUE(cat.reporter.messages.empty());
 }
 
 TEST(KitQueries, LoadConditionFollowsHingeType)
 {
+    // One hinge and one side-sash hinge per load column, in every hand and packaging.
+    CPartsListCatalogue cat;
+    int id = 1;
+    for (int n = 0; n < 6; ++n)
+    {
+        HandedArticles(cat, id, std::string("C-") + kLoadColumns[n] + "-", [&](int article) {
+            cat.Exec("INSERT INTO KM4_CERNIERE VALUES (" + std::to_string(article) + ", 'T'" + Loads(n) + ")");
+        });
+        HandedArticles(cat, id, std::string("AA-") + kLoadColumns[n] + "-", [&](int article) {
+            cat.Exec("INSERT INTO KM4_ANTA_AFFIANCATA VALUES (" + std::to_string(article) + ", 'T'" + Loads(n) +
+                     ", 700, 2700)");
+        });
+    }
     struct Case
     {
         int tipo;
-        const char* cerniere;
-        const char* affiancata;
+        int loadColumn; // -1: no load condition, every load is listed
     };
-    const Case cases[] = {
-        {1, "AND KM4_CERNIERE.PORTATA_110 = 'T' ", "AND KM4_ANTA_AFFIANCATA.PORTATA_110 = 'T' "},
-        {2, "AND KM4_CERNIERE.PORTATA_140 = 'T' ", "AND KM4_ANTA_AFFIANCATA.PORTATA_140 = 'T' "},
-        {3, "AND KM4_CERNIERE.PORTATA_170 = 'T' ", "AND KM4_ANTA_AFFIANCATA.PORTATA_170 = 'T' "},
-        {4, "AND KM4_CERNIERE.PORTATA_70 = 'T' ", "AND KM4_ANTA_AFFIANCATA.PORTATA_70 = 'T' "},
-        {5, "AND KM4_CERNIERE.PORTATA_70_CON_DENTE = 'T' ", "AND KM4_ANTA_AFFIANCATA.PORTATA_70_CON_DENTE = 'T' "},
-        {6, "AND KM4_CERNIERE.PORTATA_70_BATTUTA_10 = 'T' ", "AND KM4_ANTA_AFFIANCATA.PORTATA_70_BATTUTA_10 = 'T' "},
-        {0, "", ""},
-        {7, "", ""},
-        {-1, "", ""},
-    };
-    const wxString cerniereHead = wxString::FromUTF8(
-        HEAD ", KM4_CERNIERE.FINITURA FROM (KM4_CERNIERE INNER JOIN T_ARTICLES ON KM4_CERNIERE.ID = T_ARTICLES.ID) "
-             "INNER JOIN T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID WHERE "
-             "T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 4 AND T_ARTICLES.ENABLED = 'T' AND T_ARTICLES.SINISTRO = 'T' "
-             "AND T_ARTICLES.CONF_STANDARD = 'T' ");
-    const wxString affiancataHead = wxString::FromUTF8(
-        HEAD ", KM4_ANTA_AFFIANCATA.FINITURA FROM (KM4_ANTA_AFFIANCATA INNER JOIN T_ARTICLES ON "
-             "KM4_ANTA_AFFIANCATA.ID = T_ARTICLES.ID) INNER JOIN T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = "
-             "T_ARTICLE_SHORT_DESCS.ARTICLE_ID WHERE T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 4 "
-             "AND T_ARTICLES.ENABLED = 'T' AND T_ARTICLES.DESTRO = 'T' AND T_ARTICLES.CONF_STANDARD = 'T' ");
+    const Case cases[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {0, -1}, {7, -1}, {-1, -1}};
     for (const Case& c : cases)
     {
+        // A left-hand window: its hinges are left-hand, its side sash's right-hand.
         CSerramento e = Entry();
         e.Apertura = 0;
         e.AltezzaAnta = 700;
         e.TipoCerniera = c.tipo;
-        EXPECT_EQ(SqlCerniere(e, 4), cerniereHead + wxString::FromUTF8(c.cerniere)) << c.tipo;
-        EXPECT_EQ(SqlAntaAffiancata(e, 4),
-                  affiancataHead + wxString::FromUTF8(c.affiancata) +
-                      wxS("AND KM4_ANTA_AFFIANCATA.H_MIN <= 700 AND KM4_ANTA_AFFIANCATA.H_MAX >= 700 "))
-            << c.tipo;
+        std::vector<wxString> hinges, sideSash;
+        for (int n = 0; n < 6; ++n)
+            if (c.loadColumn < 0 || c.loadColumn == n)
+            {
+                hinges.push_back(wxString::FromUTF8(std::string("C-") + kLoadColumns[n] + "-LS"));
+                sideSash.push_back(wxString::FromUTF8(std::string("AA-") + kLoadColumns[n] + "-RS"));
+            }
+        EXPECT_EQ(Codes(cat, SqlCerniere(e, 1)), hinges) << c.tipo;
+        EXPECT_EQ(Codes(cat, SqlAntaAffiancata(e, 1)), sideSash) << c.tipo;
     }
+    // The side sash of a left-hand window, industrial packaging, without a load.
+    CSerramento e = Entry();
+    e.Apertura = 0;
+    e.TipoCerniera = 9;
+    e.Confezionamento = 1;
+    std::vector<wxString> sideSash;
+    for (const char* load : kLoadColumns)
+        sideSash.push_back(wxString::FromUTF8(std::string("AA-") + load + "-RI"));
+    EXPECT_EQ(Codes(cat, SqlAntaAffiancata(e, 1)), sideSash);
+    EXPECT_TRUE(cat.reporter.messages.empty());
 }
 
 // The texts above must also be what the catalogue understands.

@@ -1,12 +1,12 @@
 #include "app/Language.h"
 
+#include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/fileconf.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 
 TEST(Language, StartupChoiceFromStoredAndSystemLanguage)
 {
@@ -53,45 +53,34 @@ TEST(Language, StoredLanguageRoundTrip)
 {
     CTempDir dir;
     wxFileConfig config(wxS("Kolmexa4"), wxS("Tarvo"), dir.File(wxS("s.conf")));
-    EXPECT_EQ(LinguaSalvata(config), wxLANGUAGE_DEFAULT);
+    CRecordingReporter reporter;
+    EXPECT_EQ(LinguaSalvata(config, reporter), wxLANGUAGE_DEFAULT);
 
     for (int language : {wxLANGUAGE_ENGLISH, wxLANGUAGE_FRENCH, wxLANGUAGE_GERMAN, wxLANGUAGE_ITALIAN,
                          wxLANGUAGE_RUSSIAN, wxLANGUAGE_SPANISH})
     {
         SalvaLingua(config, language);
-        EXPECT_EQ(LinguaSalvata(config), language);
+        EXPECT_EQ(LinguaSalvata(config, reporter), language);
     }
 
     SalvaLingua(config, wxLANGUAGE_DEFAULT);
     EXPECT_EQ(config.Read(wxS("/Settings/ui_language"), wxS("?")), "default");
-    EXPECT_EQ(LinguaSalvata(config), wxLANGUAGE_DEFAULT);
+    EXPECT_EQ(LinguaSalvata(config, reporter), wxLANGUAGE_DEFAULT);
 
     // Cancelling the list stores nothing.
     SalvaLingua(config, wxLANGUAGE_ITALIAN);
     SalvaLingua(config, wxLANGUAGE_UNKNOWN);
-    EXPECT_EQ(LinguaSalvata(config), wxLANGUAGE_ITALIAN);
+    EXPECT_EQ(LinguaSalvata(config, reporter), wxLANGUAGE_ITALIAN);
+    EXPECT_TRUE(reporter.Errors().empty());
 }
 
-TEST(Language, UnknownStoredCodeIsLoggedAndGivesTheSystemLanguage)
+TEST(Language, UnknownStoredCodeIsReportedAndGivesTheSystemLanguage)
 {
     CTempDir dir;
     wxFileConfig config(wxS("Kolmexa4"), wxS("Tarvo"), dir.File(wxS("s.conf")));
     config.Write(wxS("/Settings/ui_language"), wxS("itlian"));
 
-    wxString logged;
-    class Capture : public wxLog
-    {
-    public:
-        explicit Capture(wxString& out) : m_out(out) {}
-        void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
-        {
-            if (level == wxLOG_Error)
-                m_out += msg;
-        }
-        wxString& m_out;
-    };
-    wxLog* previous = wxLog::SetActiveTarget(new Capture(logged));
-    EXPECT_EQ(LinguaSalvata(config), wxLANGUAGE_DEFAULT);
-    delete wxLog::SetActiveTarget(previous);
-    EXPECT_EQ(logged, "Uknown locale code 'itlian' in registry.");
+    CRecordingReporter reporter;
+    EXPECT_EQ(LinguaSalvata(config, reporter), wxLANGUAGE_DEFAULT);
+    EXPECT_EQ(reporter.Errors(), std::vector<wxString>{wxS("Uknown locale code 'itlian' in registry.")});
 }

@@ -6,6 +6,7 @@
 #include "catalogue/PartsList.h"
 
 #include "support/CatalogueFixture.h"
+#include "support/Messages.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 #include "support/WxStringPrint.h"
@@ -17,8 +18,6 @@
 
 #include <ostream>
 #include <string>
-
-inline const char* const kDataAccessPrefix = "Si e' verificato un errore di accesso ai dati: ";
 
 // An expression SQLite accepts but fails on while stepping: put it in a view column to make a
 // query break on exactly the rows that show that column.

@@ -1,6 +1,7 @@
 #include "mainframe/ProfileChoices.h"
 
 #include "support/CatalogueFixture.h"
+#include "support/Messages.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 
@@ -10,8 +11,6 @@
 
 namespace
 {
-
-const wxString kDataAccessPrefix = wxS("Si e' verificato un errore di accesso ai dati: ");
 
 std::ostream& operator<<(std::ostream& os, const ProfileChoiceItem& item)
 {

@@ -73,25 +73,9 @@ TEST_F(SettingsStore, SaveAndLoadRoundTrip)
 
     CSettings back;
     back.Load(Store());
-    EXPECT_EQ(back.x, 120);
-    EXPECT_EQ(back.y, 80);
-    EXPECT_EQ(back.w, 900);
-    EXPECT_EQ(back.h, 700);
-    EXPECT_EQ(back.RagioneSociale, s.RagioneSociale);
-    EXPECT_EQ(back.Manovra, 1);
-    EXPECT_EQ(back.Fulcro, 1);
-    EXPECT_EQ(back.Apertura, 1);
-    EXPECT_EQ(back.Confezionamento, 1);
-    EXPECT_EQ(back.TipoCerniera, 3);
-    EXPECT_EQ(back.FinituraCernieraID, 12);
-    EXPECT_EQ(back.TipoComando, 1);
-    EXPECT_EQ(back.CodiceComandoID, -100);
-    EXPECT_EQ(back.FinituraComandoID, 4);
-    EXPECT_EQ(back.EstrusoreID, -1000);
-    EXPECT_EQ(back.ProfiloID, 77);
+    EXPECT_EQ(back, s);
     ASSERT_EQ(back.FileHistory.GetCount(), 2u);
     EXPECT_EQ(back.FileHistory.GetFile(0), "/jobs/a.km4");
-    EXPECT_EQ(back.FileHistory.GetFile(1), "/jobs/b.km4");
 }
 
 TEST_F(SettingsStore, MaximisedWindowKeepsItsPreviousPlacement)
@@ -191,4 +175,8 @@ TEST_F(SettingsStore, DialogLayoutIsKeptUnderItsWindowId)
     EXPECT_TRUE(back.IsComplete());
     EXPECT_EQ(back.w, 400);
     EXPECT_FALSE(ReadStoredLayout(Store(), 10035).IsComplete());
+
+    // Read as strictly as the other settings: a value with junk after it counts as missing.
+    Store().Write(wxS("/WindowsLayout/10026/w"), wxS("400px"));
+    EXPECT_FALSE(ReadStoredLayout(Store(), 10026).IsComplete());
 }

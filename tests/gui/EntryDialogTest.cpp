@@ -7,10 +7,12 @@
 #include "support/Screenshot.h"
 
 #include "app/NumberFormat.h"
+#include "app/WindowLayoutUi.h"
 #include "graphics/PicturesUi.h"
 #include "mainframe/MainFrameFlows.h"
 #include "MainFrameTest.h"
 
+#include <wx/config.h>
 #include <wx/statbmp.h>
 
 #include <algorithm>
@@ -426,31 +428,54 @@ TEST_F(EntryDialogUserTest, StoredChoicesTheCatalogueNoLongerHasAreNotSelected)
 
 TEST_F(EntryDialogUserTest, LayoutNothingOverlapsAtTheDefaultSizeAndWhenEnlarged)
 {
-    Open(CSerramento(), EstrusoreNonSpecificato, NessunaScelta, true);
-    Enter(true);
-    SaveScreenshot(dialog, wxS("entry-french"));
-    for (const wxSize extra : {wxSize(0, 0), wxSize(300, 200)})
+    for (const bool doppia : {false, true})
     {
-        dialog->SetSize(dialog->GetMinSize() + extra);
-        Idle();
-        const wxRect client(dialog->GetClientSize());
-        std::vector<wxWindow*> shown;
-        for (wxWindow* child : dialog->GetChildren())
-            if (child->IsShown())
-                shown.push_back(child);
-        for (size_t i = 0; i < shown.size(); ++i)
+        SCOPED_TRACE(doppia ? "double" : "single");
+        Open(CSerramento(), EstrusoreNonSpecificato, NessunaScelta, true);
+        Enter(doppia);
+        // Later pictures of the same process come out stale on a display without a window manager.
+        if (!doppia)
+            SaveScreenshot(dialog, wxS("entry-french-single"));
+        for (const wxSize extra : {wxSize(0, 0), wxSize(300, 200)})
         {
-            EXPECT_TRUE(client.Contains(shown[i]->GetRect())) << "clipped: " << shown[i]->GetId() << " "
-                                                               << shown[i]->GetLabel().utf8_string();
-            for (size_t j = i + 1; j < shown.size(); ++j)
-                EXPECT_FALSE(shown[i]->GetRect().Intersects(shown[j]->GetRect()))
-                    << shown[i]->GetLabel().utf8_string() << " / " << shown[j]->GetLabel().utf8_string();
+            dialog->SetSize(dialog->GetMinSize() + extra);
+            Idle();
+            const wxRect client(dialog->GetClientSize());
+            std::vector<wxWindow*> shown;
+            for (wxWindow* child : dialog->GetChildren())
+                if (child->IsShown())
+                    shown.push_back(child);
+            for (size_t i = 0; i < shown.size(); ++i)
+            {
+                EXPECT_TRUE(client.Contains(shown[i]->GetRect())) << "clipped: " << shown[i]->GetId() << " "
+                                                                   << shown[i]->GetLabel().utf8_string();
+                for (size_t j = i + 1; j < shown.size(); ++j)
+                    EXPECT_FALSE(shown[i]->GetRect().Intersects(shown[j]->GetRect()))
+                        << shown[i]->GetLabel().utf8_string() << " / " << shown[j]->GetLabel().utf8_string();
+            }
+            auto* list = Control<wxListCtrl>(ID_LISTCTRL_ARTICOLI);
+            // A vertical scroll bar that appears with the rows takes a few pixels afterwards.
+            EXPECT_NEAR(list->GetClientSize().x - 262, list->GetColumnWidth(ColDescrizione), 20);
         }
-        auto* list = Control<wxListCtrl>(ID_LISTCTRL_ARTICOLI);
-        // A vertical scroll bar that appears with the rows takes a few pixels afterwards.
-        EXPECT_NEAR(list->GetClientSize().x - 262, list->GetColumnWidth(ColDescrizione), 20);
     }
+}
 
+TEST_F(EntryDialogTest, ClosingKeepsTheLayoutForTheNextOpening)
+{
+    Open(CSerramento());
+    const wxSize client = dialog->GetClientSize() + wxSize(120, 80);
+    dialog->SetClientSize(client);
+    PumpEvents();
+    wxPoint where = dialog->GetPosition();
+    ASSERT_TRUE(LayoutPlausibileOnDisplay(where.x, where.y, client.x, client.y));
+    Close();
+    EXPECT_EQ(client.x, wxConfigBase::Get()->ReadLong(wxS("/WindowsLayout/10006/w"), -1));
+
+    Open(CSerramento());
+    EXPECT_EQ(client, dialog->GetClientSize());
+    EXPECT_EQ(where, dialog->GetPosition());
+    Close();
+    wxConfigBase::Get()->DeleteGroup(wxS("/WindowsLayout/10006"));
 }
 
 } // namespace entry_dialog_test

@@ -4,6 +4,7 @@
 #include "EntryDialogTest.h"
 #include "MainFrameTest.h"
 
+#include "support/Km4Run.h"
 #include "support/TempDir.h"
 
 #include <wx/ffile.h>
@@ -54,9 +55,7 @@ private:
 
 int Km4Check(const wxString& job)
 {
-    const std::string command = "'" KM4_PROGRAM_DIR "/km4' check '" + job.utf8_string() + "' >/dev/null";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunKm4({"check", job.utf8_string()}).status;
 }
 
 class MainFrameEntryDialogTest : public MainFrameTest

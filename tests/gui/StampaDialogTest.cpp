@@ -6,6 +6,7 @@
 #include "reports/KVHtmlEasyPrinting.h"
 #include "reports/StampaDialog.h"
 #include "support/FileBytes.h"
+#include "support/Messages.h"
 
 #include <wx/checkbox.h>
 #include <wx/generic/prntdlgg.h>
@@ -19,8 +20,6 @@ using namespace mainframe_test;
 
 namespace {
 
-const wxString kSostituire = wxS("Il file da creare esiste gia': sei sicuro di volerlo sostituire?");
-const wxString kImpossibile = wxS("Impossibile creare il file");
 const wxString kTxtWildcard = wxS("file CSV (*.txt;*.csv)|*.txt;*.csv|Tutti i file (*.*)|*.*");
 const wxString kPdfWildcard = wxS("file PDF (*.pdf)|*.pdf|Tutti i file (*.*)|*.*");
 

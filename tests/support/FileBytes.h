@@ -1,13 +1,15 @@
 #pragma once
 
+#include <wx/string.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
 
 // The whole file as bytes; empty when it cannot be read.
-inline std::string ReadFileBytes(const std::string& path)
+inline std::string ReadFileBytes(const wxString& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path.fn_str(), std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();

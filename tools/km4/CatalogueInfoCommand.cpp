@@ -8,21 +8,18 @@
 
 int RunCatalogueInfo(const std::vector<wxString>& args)
 {
-    CStderrReporter reporter;
     if (args.size() > 1)
-    {
-        reporter.ShowError(wxS("usage: km4 catalogue-info [FILE]"));
-        return 2;
-    }
+        return UsageError("catalogue-info");
+    CStderrReporter reporter;
     const wxString path = args.empty() ? DefaultCataloguePath() : args[0];
     wxSQLite3Database db;
-    wxString version;
-    if (!OpenExistingCatalogue(db, path, version, reporter))
+    wxString serviceText;
+    if (!OpenExistingCatalogue(db, path, serviceText, reporter))
         return 1;
 
     int status = 0;
     PrintLine(wxS("Catalogue: ") + path);
-    PrintLine(wxS("Structure version: ") + version);
+    PrintLine(wxS("Structure version: ") + serviceText);
     for (const CatalogueTable& table : CatalogueTables())
     {
         try

@@ -9,34 +9,16 @@
 
 #include <wx/wxsqlite3.h>
 
-#include <cstdio>
-
-namespace {
-
-const char kUsage[] = "usage: km4 check JOB.km4 [--catalogue FILE] [--language it|fr|de|en|es|ru]\n";
-
-} // namespace
-
 int RunCheck(const std::vector<wxString>& args)
 {
-    EntryCommandOptions options;
-    if (!ParseEntryCommandArgs(args, false, options))
-    {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
-
     CStderrReporter stderrReporter;
-    CCommessa commessa;
-    wxSQLite3Database db;
-    wxString version;
-    if (!commessa.Load(options.jobPath, stderrReporter) ||
-        !OpenExistingCatalogue(db, options.cataloguePath, version, stderrReporter))
-        return 1;
+    EntryCommandJob job;
+    if (const int status = job.Open(args, false, "check", stderrReporter))
+        return status;
+    const CCommessa& commessa = job.commessa;
 
     CCapturingReporter reporter(stderrReporter);
-    const EntryContext context{db, reporter, options.languageId, options.isFrench, commessa.Estrusore,
-                               commessa.Profilo};
+    const EntryContext context = job.Context(reporter);
     bool anyFailed = false;
     for (size_t i = 0; i < commessa.GetCount(); ++i)
     {
@@ -52,6 +34,6 @@ int RunCheck(const std::vector<wxString>& args)
         PrintLine(IntToString(static_cast<int>(i + 1)) + wxS("\t") + commessa.GetSerramento(i).Nome + wxS("\t") +
                   verdict);
     }
-    CloseCatalogue(db);
+    CloseCatalogue(job.db);
     return anyFailed || stderrReporter.ErrorCount() > 0 ? 1 : 0;
 }

@@ -11,9 +11,14 @@ class wxSQLite3Database;
 struct Km4Command
 {
     const char* name;
-    const char* usage;
+    const char* usage; // what follows "km4 NAME" on its command line
     int (*run)(const std::vector<wxString>& args);
+    const char* summary = nullptr; // what it does, for the help
 };
+
+// Tells the user how the command is called, in the words of the help, and gives the exit
+// status of a usage error. Every command's usage error goes out through here.
+int UsageError(const char* name);
 
 // Output goes to stdout as UTF-8.
 void PrintLine(const wxString& text);
@@ -21,9 +26,9 @@ void PrintLine(const wxString& text);
 // The catalogue beside the km4 program, used when a command is given none.
 wxString DefaultCataloguePath();
 
-// Opens the catalogue at path and reads its structure version. A missing file is reported,
-// never created; on any failure the connection is closed again.
-bool OpenExistingCatalogue(wxSQLite3Database& db, const wxString& path, wxString& version, IReporter& reporter);
+// Opens the catalogue at path and reads its structure version into serviceText. A missing
+// file is reported, never created; on any failure the connection is closed again.
+bool OpenExistingCatalogue(wxSQLite3Database& db, const wxString& path, wxString& serviceText, IReporter& reporter);
 
 // Shared by the command files; each defines one.
 int RunCatalogueInfo(const std::vector<wxString>& args);

@@ -41,6 +41,23 @@ bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, 
     return true;
 }
 
+int EntryCommandJob::Open(const std::vector<wxString>& args, bool allowOutput, const char* command,
+                          IReporter& reporter)
+{
+    if (!ParseEntryCommandArgs(args, allowOutput, options))
+        return UsageError(command);
+    wxString serviceText;
+    if (!commessa.Load(options.jobPath, reporter) ||
+        !OpenExistingCatalogue(db, options.cataloguePath, serviceText, reporter))
+        return 1;
+    return 0;
+}
+
+EntryContext EntryCommandJob::Context(IReporter& reporter)
+{
+    return EntryContext{db, reporter, options.languageId, options.isFrench, commessa.Estrusore, commessa.Profilo};
+}
+
 void CCapturingReporter::ShowError(const wxString& text)
 {
     if (m_capturing)

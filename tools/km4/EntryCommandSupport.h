@@ -3,12 +3,13 @@
 // What the recompute and check commands share: their options and the catalogue.
 
 #include "app/Reporter.h"
+#include "entry/EntryContext.h"
+#include "job/Commessa.h"
 
 #include <wx/string.h>
+#include <wx/wxsqlite3.h>
 
 #include <vector>
-
-class wxSQLite3Database;
 
 struct EntryCommandOptions
 {
@@ -22,6 +23,21 @@ struct EntryCommandOptions
 // JOB [-o OUT] [--catalogue FILE] [--language it|fr|de|en|es|ru]; -o only when allowed.
 // False on anything else; the caller prints its usage.
 bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, EntryCommandOptions& options);
+
+// The job order and the catalogue an entry command works on, opened as its arguments say.
+struct EntryCommandJob
+{
+    EntryCommandOptions options;
+    CCommessa commessa;
+    wxSQLite3Database db;
+
+    // Reads the arguments of `command`, loads the job and opens the catalogue. 0 when all is
+    // ready; otherwise the exit status to end with, the reason already told (2 for a usage
+    // error, 1 when the job or the catalogue cannot be read).
+    int Open(const std::vector<wxString>& args, bool allowOutput, const char* command, IReporter& reporter);
+    // What each of the job's entries works against; database errors go to reporter.
+    EntryContext Context(IReporter& reporter);
+};
 
 // Passes everything on, except the errors met while capturing, which it keeps.
 class CCapturingReporter : public IReporter

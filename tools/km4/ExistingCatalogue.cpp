@@ -7,7 +7,7 @@
 #include <wx/intl.h>
 #include <wx/wxsqlite3.h>
 
-bool OpenExistingCatalogue(wxSQLite3Database& db, const wxString& path, wxString& version, IReporter& reporter)
+bool OpenExistingCatalogue(wxSQLite3Database& db, const wxString& path, wxString& serviceText, IReporter& reporter)
 {
     // Opening a missing file would leave an empty catalogue behind.
     if (!wxFileName::FileExists(path))
@@ -15,7 +15,7 @@ bool OpenExistingCatalogue(wxSQLite3Database& db, const wxString& path, wxString
         reporter.ShowError(_("Il file specificato e' inesistente") + wxS(": ") + path);
         return false;
     }
-    if (OpenCatalogue(db, path, version, reporter))
+    if (OpenCatalogue(db, path, serviceText, reporter))
         return true;
     CloseCatalogue(db);
     return false;

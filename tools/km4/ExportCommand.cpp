@@ -22,14 +22,9 @@
 #include <wx/stdpaths.h>
 #include <wx/wxsqlite3.h>
 
-#include <cstdio>
 #include <optional>
 
 namespace {
-
-const char kUsage[] = "usage: km4 export JOB.km4 --report order|workshop --format csv|html|pdf -o OUT "
-                      "[--company TEXT] [--catalogue FILE] [--language it|fr|de|en|es|ru]\n"
-                      "       (workshop only as html)\n";
 
 struct ExportOptions
 {
@@ -115,8 +110,8 @@ bool NomiProfilo(const ExportOptions& options, const CCommessa& commessa, Intest
                  CStderrReporter& reporter)
 {
     wxSQLite3Database db;
-    wxString version;
-    if (!OpenExistingCatalogue(db, options.cataloguePath, version, reporter))
+    wxString serviceText;
+    if (!OpenExistingCatalogue(db, options.cataloguePath, serviceText, reporter))
         return false;
     intestazione.estrusore = Etichetta(ListEstrusori(db, reporter), commessa.Estrusore);
     if (commessa.HasEstrusore())
@@ -131,10 +126,7 @@ int RunExport(const std::vector<wxString>& args)
 {
     ExportOptions options;
     if (!ParseExportArgs(args, options))
-    {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
+        return UsageError("export");
     wxLocale locale;
     UseLanguage(locale, options.language);
 

@@ -13,9 +13,6 @@
 
 namespace {
 
-const char kUsage[] =
-    "usage: km4 recompute JOB.km4 [-o OUT.km4] [--catalogue FILE] [--language it|fr|de|en|es|ru]\n";
-
 // What the summary list says about the entry after the recompute.
 wxString Esito(const CDatiSerramentoModel& model, RecomputeResult result)
 {
@@ -35,23 +32,13 @@ wxString Esito(const CDatiSerramentoModel& model, RecomputeResult result)
 
 int RunRecompute(const std::vector<wxString>& args)
 {
-    EntryCommandOptions options;
-    if (!ParseEntryCommandArgs(args, true, options))
-    {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
-
     CStderrReporter reporter;
-    CCommessa commessa;
-    wxSQLite3Database db;
-    wxString version;
-    if (!commessa.Load(options.jobPath, reporter) ||
-        !OpenExistingCatalogue(db, options.cataloguePath, version, reporter))
-        return 1;
+    EntryCommandJob job;
+    if (const int status = job.Open(args, true, "recompute", reporter))
+        return status;
+    CCommessa& commessa = job.commessa;
 
-    const EntryContext context{db, reporter, options.languageId, options.isFrench, commessa.Estrusore,
-                               commessa.Profilo};
+    const EntryContext context = job.Context(reporter);
     for (size_t i = 0; i < commessa.GetCount(); ++i)
     {
         CSerramento& entry = commessa.GetSerramento(i);
@@ -61,7 +48,7 @@ int RunRecompute(const std::vector<wxString>& args)
         entry = model.m_serramento;
         PrintLine(IntToString(static_cast<int>(i + 1)) + wxS("\t") + entry.Nome + wxS("\t") + Esito(model, result));
     }
-    CloseCatalogue(db);
+    CloseCatalogue(job.db);
 
     // A list cut short by a database error would replace a good one: keep the file as it was.
     if (reporter.ErrorCount() > 0)
@@ -69,5 +56,5 @@ int RunRecompute(const std::vector<wxString>& args)
         std::fputs("km4: the catalogue could not be read completely; nothing was written\n", stderr);
         return 1;
     }
-    return commessa.Save(options.outPath.empty() ? options.jobPath : options.outPath, reporter) ? 0 : 1;
+    return commessa.Save(job.options.outPath.empty() ? job.options.jobPath : job.options.outPath, reporter) ? 0 : 1;
 }

@@ -61,12 +61,9 @@ void PrintSerramento(const CSerramento& s, size_t index)
 
 int RunShow(const std::vector<wxString>& args)
 {
-    CStderrReporter reporter;
     if (args.size() != 1)
-    {
-        reporter.ShowError(wxS("usage: km4 show JOB.km4"));
-        return 2;
-    }
+        return UsageError("show");
+    CStderrReporter reporter;
     CCommessa commessa;
     if (!commessa.Load(args[0], reporter))
         return 1;

@@ -5,7 +5,6 @@
 #include "entry/Thickness.h"
 
 #include <climits>
-#include <cstdio>
 
 namespace {
 
@@ -26,10 +25,7 @@ int RunThickness(const std::vector<wxString>& args)
     int height = 0;
     int width = 0;
     if (args.size() != 2 || !ParseInt(args[0], height) || !ParseInt(args[1], width))
-    {
-        std::fprintf(stderr, "usage: km4 thickness HEIGHT WIDTH   (sash height and width in mm)\n");
-        return 2;
-    }
+        return UsageError("thickness");
     for (int i = 0; i < kHingeTypeCount; ++i)
     {
         const HingeType& type = HingeTypes()[i];

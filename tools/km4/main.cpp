@@ -15,19 +15,25 @@
 namespace {
 
 const Km4Command kCommands[] = {
-    {"catalogue-info", "km4 catalogue-info [FILE]   structure version and rows of each catalogue table", RunCatalogueInfo},
-    {"show", "km4 show JOB.km4            the job order as the program reads it", RunShow},
-    {"thickness", "km4 thickness HEIGHT WIDTH   largest glass of each hinge type for a sash", RunThickness},
-    {"recompute", "km4 recompute JOB.km4 [-o OUT.km4] [--catalogue FILE] [--language CODE]   recompute every entry's parts list", RunRecompute},
-    {"check", "km4 check JOB.km4 [--catalogue FILE] [--language CODE]   the confirmation checks of every entry", RunCheck},
-    {"export", "km4 export JOB.km4 --report order|workshop --format csv|html|pdf -o OUT [--company TEXT] [--catalogue FILE] [--language CODE]   the order or workshop report as a file", RunExport},
+    {"catalogue-info", "[FILE]", RunCatalogueInfo, "structure version and rows of each catalogue table"},
+    {"show", "JOB.km4", RunShow, "the job order as the program reads it"},
+    {"thickness", "HEIGHT WIDTH", RunThickness,
+     "largest glass of each hinge type for a sash (height and width in mm)"},
+    {"recompute", "JOB.km4 [-o OUT.km4] [--catalogue FILE] [--language it|fr|de|en|es|ru]", RunRecompute,
+     "recompute every entry's parts list"},
+    {"check", "JOB.km4 [--catalogue FILE] [--language it|fr|de|en|es|ru]", RunCheck,
+     "the confirmation checks of every entry"},
+    {"export",
+     "JOB.km4 --report order|workshop --format csv|html|pdf -o OUT [--company TEXT] [--catalogue FILE] "
+     "[--language it|fr|de|en|es|ru]",
+     RunExport, "the order or workshop report as a file (workshop only as html)"},
 };
 
 void PrintUsage(FILE* out)
 {
     std::fprintf(out, "usage: km4 --version\n");
     for (const Km4Command& c : kCommands)
-        std::fprintf(out, "       %s\n", c.usage);
+        std::fprintf(out, "       km4 %s %s\n           %s\n", c.name, c.usage, c.summary ? c.summary : "");
 }
 
 } // namespace
@@ -35,6 +41,14 @@ void PrintUsage(FILE* out)
 void PrintLine(const wxString& text)
 {
     std::printf("%s\n", text.utf8_str().data());
+}
+
+int UsageError(const char* name)
+{
+    for (const Km4Command& c : kCommands)
+        if (std::strcmp(c.name, name) == 0)
+            std::fprintf(stderr, "usage: km4 %s %s\n", c.name, c.usage);
+    return 2;
 }
 
 wxString DefaultCataloguePath()

@@ -1,0 +1,60 @@
+#include "catalogue/ChoiceQueries.h"
+
+#include "app/NumberFormat.h"
+#include "catalogue/ArticleIds.h"
+
+wxString SqlDatiServizio()
+{
+    return wxS("SELECT * FROM DATI_SERVIZIO WHERE ID = 1");
+}
+
+wxString SqlEstrusori()
+{
+    return wxS("SELECT * FROM T_PROFILE_PRODUCERS WHERE ID <> 1 AND CAT = 'S' ORDER BY NAME");
+}
+
+wxString SqlProfili(int estrusore)
+{
+    return wxS("SELECT * FROM T_PROFILES WHERE PROFILE_PRODUCER_ID = ") + IntToString(estrusore) +
+           wxS(" AND PR_ELIMINATO = 'N' AND CAT = 'S' ORDER BY DESCRIPTION");
+}
+
+wxString SqlProfiloHaArticolo(int profilo, int articolo)
+{
+    return wxS("select * from t_profiles_to_articles where article_id = ") + IntToString(articolo) +
+           wxS(" and profile_id = ") + IntToString(profilo);
+}
+
+wxString SqlFiniture(int articolo)
+{
+    return wxS("SELECT T_FINISHINGS.ID, T_FINISHINGS.CODE ") +
+           wxString(wxS("FROM t_finishings_to_articles INNER JOIN T_FINISHINGS ON "
+                        "t_finishings_to_articles.finishing_id = T_FINISHINGS.ID ")) +
+           wxS("WHERE t_finishings_to_articles.article_id = ") + IntToString(articolo) +
+           wxS(" ORDER BY T_FINISHINGS.CODE");
+}
+
+wxString SqlComandi(int tipoComando, int manovra, int apertura)
+{
+    wxString sql = wxS("SELECT T_ARTICLES.ID, T_ARTICLES.CODE_COMPLETE ");
+    wxString chiusura;
+    if (tipoComando == 1)
+    {
+        // For lever handles the side condition extends the join; the database's order stands.
+        sql += wxS("FROM T_ARTICLES INNER JOIN KM4_MARTELLINE ON T_ARTICLES.ID = KM4_MARTELLINE.ID ");
+    }
+    else
+    {
+        sql += wxS("FROM T_ARTICLES INNER JOIN KM4_CREMONESI ON T_ARTICLES.ID = KM4_CREMONESI.ID ");
+        sql += manovra == 1 ? wxS("WHERE KM4_CREMONESI.MAN_LOGICA = 'T' ") : wxS("WHERE KM4_CREMONESI.MAN_TRADIZIONALE = 'T' ");
+        chiusura = wxS("ORDER BY KM4_CREMONESI.ORDINAMENTO");
+    }
+    sql += apertura == 1 ? wxS("AND T_ARTICLES.DESTRO = 'T' ") : wxS("AND T_ARTICLES.SINISTRO = 'T' ");
+    return sql + chiusura;
+}
+
+wxString SqlPaletti()
+{
+    return wxS("SELECT T_ARTICLES.CODE_COMPLETE, T_ARTICLES.ID FROM T_ARTICLES WHERE T_ARTICLES.ID BETWEEN ") +
+           IntToString(PalettoPrimo) + wxS(" AND ") + IntToString(PalettoUltimo) + wxS(" ORDER BY T_ARTICLES.ID");
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <wx/string.h>
+
+// The look-ups behind the choices of the main window and the window entry: the exact SQL
+// texts, beside the kit queries (PartsList.h) and read by the same start-up check.
+
+// The structure version row of the service data.
+wxString SqlDatiServizio();
+
+// The extruders of the job header, by name.
+wxString SqlEstrusori();
+// The profiles of an extruder still in the range, by description.
+wxString SqlProfili(int estrusore);
+
+// One row when the profile is linked to the article, none otherwise.
+wxString SqlProfiloHaArticolo(int profilo, int articolo);
+// The finishes of an article, by code.
+wxString SqlFiniture(int articolo);
+// The handles of a handle type (1 lever handles, otherwise espagnolettes), operating
+// sequence (1 logical) and opening side (1 right).
+wxString SqlComandi(int tipoComando, int manovra, int apertura);
+// Every side sash bolt, in id order.
+wxString SqlPaletti();
