@@ -13,6 +13,8 @@ packages=(
   libcurl4-openssl-dev curl
   xvfb xauth x11-utils xdotool imagemagick
   poppler-utils qpdf libxml2-utils time procps
+  dpkg-dev lintian file
+  clang libclang-rt-14-dev
 )
 
 # The six interface languages as system locales: with them the toolkit's own labels (GTK's

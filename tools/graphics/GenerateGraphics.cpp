@@ -329,12 +329,16 @@ void DrawDouble(Surface& s, Side mainHinge)
 // ---------------------------------------------------------------------------------------
 // Program icon: a window with the tilt-and-turn sign, readable down to 16 pixels.
 
-void DrawIcon(Surface& s)
+// `design` draws a large icon as the icon of that size scaled up, so its lines grow with it
+// instead of staying one pixel wide.
+void DrawIcon(Surface& s, int design = 0)
 {
     cairo_t* cr = s.cr;
-    const int n = s.Width();
-    const bool small = n < 32;
     ClearTransparent(cr);
+    const int n = design > 0 ? design : s.Width();
+    if (design > 0)
+        cairo_scale(cr, s.Width() / static_cast<double>(design), s.Height() / static_cast<double>(design));
+    const bool small = n < 32;
 
     const Rgb ink = Hex(0x223344);
     const int margin = n / 24;
@@ -784,19 +788,35 @@ bool WriteReportPictures(const std::string& folder)
     return ok;
 }
 
+// The program icon as the desktop shows it: PNG files at the sizes of the icon theme.
+bool WriteDesktopIcons(const std::string& folder)
+{
+    bool ok = true;
+    for (int size : {16, 32, 48, 256})
+    {
+        Surface s(size, size);
+        DrawIcon(s, size > 64 ? 64 : 0);
+        ok &= WritePng(s, folder, "kolmexa4-" + std::to_string(size));
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 && argc != 3)
+    if (argc < 2 || argc > 4)
     {
-        std::fprintf(stderr, "usage: %s <output folder> [<report pictures folder>]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <output folder> [<report pictures folder> [<desktop icons folder>]]\n",
+                     argv[0]);
         return 2;
     }
     const std::string folder = argv[1];
     bool ok = true;
-    if (argc == 3)
+    if (argc >= 3)
         ok &= WriteReportPictures(argv[2]);
+    if (argc >= 4)
+        ok &= WriteDesktopIcons(argv[3]);
 
     {
         Surface s(kPictureWidth, kPictureHeight);
