@@ -8,7 +8,7 @@
 #include "reports/ReportHtml.h"
 #include "reports/TotaliArticoli.h"
 
-#include "app/Reporter.h"
+#include "support/BenchReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,19 +19,6 @@
 
 namespace
 {
-
-class CReportsBenchReporter : public IReporter
-{
-public:
-    void ShowInfo(const wxString&) override {}
-    void ShowError(const wxString& text) override
-    {
-        std::fprintf(stderr, "%s\n", text.utf8_str().data());
-        ++errors;
-    }
-    bool AskYesNo(const wxString&) override { return false; }
-    int errors = 0;
-};
 
 // Single and double windows in many sizes, both handles, both sides, with and without the
 // extra kits, so that the totals gather many codes and finishes.
@@ -73,7 +60,7 @@ const CCommessa& LargeOrder()
         c.Profilo = 202;
         wxSQLite3Database db;
         db.Open(wxS(KM4_DEMO_CATALOGUE), wxString(), WXSQLITE_OPEN_READONLY);
-        CReportsBenchReporter reporter;
+        CBenchReporter reporter;
         const PartsListContext ctx{db, 1, false, reporter};
         const wxString finishes[] = {wxS("Argento"), wxS("Bianco"), wxS("Bronzo")};
         for (int i = 0; i < 2000; ++i)

@@ -3,7 +3,7 @@
 
 #include "catalogue/PartsList.h"
 
-#include "app/Reporter.h"
+#include "support/BenchReporter.h"
 #include "support/BenchWindows.h"
 
 #include <benchmark/benchmark.h>
@@ -18,19 +18,6 @@
 
 namespace
 {
-
-class CSilentReporter : public IReporter
-{
-public:
-    void ShowInfo(const wxString&) override {}
-    void ShowError(const wxString& text) override
-    {
-        std::fprintf(stderr, "%s\n", text.utf8_str().data());
-        ++errors;
-    }
-    bool AskYesNo(const wxString&) override { return false; }
-    int errors = 0;
-};
 
 PartsListSelections Selections(const CSerramento& e)
 {
@@ -53,7 +40,7 @@ struct CBenchCatalogue
 {
     CBenchCatalogue() { db.Open(wxS(KM4_DEMO_CATALOGUE), wxString(), WXSQLITE_OPEN_READONLY); }
     CTracedDatabase db;
-    CSilentReporter reporter;
+    CBenchReporter reporter;
     PartsListContext Context() { return PartsListContext{db, 1, false, reporter}; }
 };
 
