@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/TaskRunner.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
@@ -97,6 +99,6 @@ public:
     // and clears Modificata; on failure reports it, changes nothing and returns false.
     bool Save(const wxString& path, IReporter& reporter);
     // Reads a job file into this (fresh) order. Returns false after reporting why the file
-    // was refused; the order is then left as it was.
-    bool Load(const wxString& path, IReporter& reporter);
+    // was refused; the order is then left as it was. The reading itself goes through `run`.
+    bool Load(const wxString& path, IReporter& reporter, const TaskRunner& run = RunInPlace);
 };

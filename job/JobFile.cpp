@@ -76,7 +76,7 @@ bool CCommessa::Save(const wxString& path, IReporter& reporter)
     return true;
 }
 
-bool CCommessa::Load(const wxString& path, IReporter& reporter)
+bool CCommessa::Load(const wxString& path, IReporter& reporter, const TaskRunner& run)
 {
     if (!wxFileName::FileExists(path))
     {
@@ -86,9 +86,12 @@ bool CCommessa::Load(const wxString& path, IReporter& reporter)
 
     // Read into a fresh order, so that a refused file leaves this one as it was.
     CCommessa loaded;
-    std::string bytes;
-    const JobFileStatus status =
-        ReadWholeFile(path, bytes) ? ReadJobFile(bytes, loaded) : JobFileStatus::Unreadable;
+    JobFileStatus status = JobFileStatus::Unreadable;
+    run([&] {
+        std::string bytes;
+        if (ReadWholeFile(path, bytes))
+            status = ReadJobFile(bytes, loaded);
+    });
     switch (status)
     {
     case JobFileStatus::Unreadable:

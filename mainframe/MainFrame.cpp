@@ -3,6 +3,7 @@
 #include "app/Kolmexa4App.h"
 #include "app/ListHeading.h"
 #include "app/NumberFormat.h"
+#include "app/ProgressTask.h"
 #include "app/WindowLayoutUi.h"
 #include "graphics/PicturesUi.h"
 #include "job/Commessa.h"
@@ -146,7 +147,8 @@ void CMainFrame::NuovaCommessa()
 
 bool CMainFrame::ApriCommessa(const wxString& path)
 {
-    std::unique_ptr<CCommessa> loaded = CaricaCommessa(path, GetApp().GetReporter());
+    std::unique_ptr<CCommessa> loaded =
+        CaricaCommessa(path, GetApp().GetReporter(), RunBehindProgress(this, _("Apertura della commessa in corso...")));
     if (!loaded)
         return false;
 

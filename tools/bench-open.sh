@@ -42,23 +42,32 @@ now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 # One run: prints "wall-milliseconds peak-kilobytes cpu-milliseconds" (CPU: user + system,
 # which a busy machine inflates far less than the wall time).
-# Without an order the program starts on a new one: the cost of the start alone.
+# Without an order the program starts on a new one: the cost of the start alone. The main
+# window is known by its title, "<order or new order> - Kolmexa4", whatever the language the
+# program picked; an order's title carries its path.
 open_once() {
-  local title="Nuova commessa - Kolmexa4" start pid child id="" ms
-  [ $# -eq 0 ] || title="$1 - Kolmexa4"
+  local pattern=" - Kolmexa4\$" start pid child="" id name ms shown=""
+  [ $# -eq 0 ] || pattern="^$1 - Kolmexa4\$"
   start="$(now_ms)"
   /usr/bin/time -f '%M %U %S' -o "$work/rss" "$program" "$@" &
   pid=$!
-  for _ in $(seq 1 3000); do
-    child="$(pgrep -P "$pid" -x kolmexa4 || true)"
+  for _ in $(seq 1 6000); do
+    [ -n "$child" ] || child="$(pgrep -P "$pid" -x kolmexa4 || true)"
     if [ -n "$child" ]; then
       for id in $(xdotool search --onlyvisible --pid "$child" --name '.' 2>/dev/null); do
-        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ] && break 2
+        name="$(xdotool getwindowname "$id" 2>/dev/null || true)"
+        if grep -q -- "$pattern" <<<"$name"; then shown=1; break 2; fi
       done
     fi
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.01
   done
   ms=$(( $(now_ms) - start ))
+  if [ -z "$shown" ]; then
+    echo "the main window of kolmexa4 $* never came on screen" >&2
+    kill "$child" 2>/dev/null || true
+    exit 1
+  fi
   # The list is drawn in the same pass that maps the window; let it finish before stopping.
   sleep 0.5
   kill "$child" 2>/dev/null || true

@@ -3,49 +3,19 @@
 // model alone doing the same work, without the controls.
 
 #include "app/Kolmexa4App.h"
-#include "app/AppInfo.h"
-#include "catalogue/Catalogue.h"
 #include "entry/DatiSerramentoDialog.h"
 #include "mainframe/MainFrameIds.h"
 #include "support/BenchWindows.h"
 
 #include <benchmark/benchmark.h>
 
-#include <wx/fileconf.h>
-#include <wx/filename.h>
 #include <wx/listctrl.h>
-#include <wx/log.h>
 #include <wx/textctrl.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace
 {
-
-class CBenchApp : public Kolmexa4App
-{
-public:
-    bool OnInit() override
-    {
-        SetAppName(GetAppTitle());
-        // The user's own settings are neither read nor written.
-        wxConfigBase::Set(new wxFileConfig(GetAppTitle(), wxString(), wxFileName::CreateTempFileName(wxS("km4bench"))));
-        RegisterImageHandlers();
-        CreatePictures();
-        if (!::OpenCatalogue(m_db, KM4_DEMO_CATALOGUE, m_serviceText, m_reporter))
-            return false;
-        NewCommessa();
-        m_commessa->Estrusore = EstrusoreNonSpecificato;
-        return true;
-    }
-    int OnExit() override
-    {
-        ReleaseAll();
-        delete wxConfigBase::Set(nullptr);
-        return 0;
-    }
-};
 
 // The double window of the recompute benchmark, with its list computed by the dialog.
 CSerramento StoredWindow()
@@ -155,25 +125,3 @@ void BM_ModelOpenForEdit(benchmark::State& state)
 BENCHMARK(BM_ModelOpenForEdit)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-wxIMPLEMENT_APP_NO_MAIN(CBenchApp);
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    if (!wxEntryStart(argc, argv))
-    {
-        std::fprintf(stderr, "km4gui_bench needs a display (run it under xvfb-run)\n");
-        return 2;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    if (!wxTheApp->CallOnInit())
-        return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
-}
