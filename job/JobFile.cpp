@@ -1,6 +1,7 @@
 #include "job/Commessa.h"
 
 #include "app/Reporter.h"
+#include "job/BulkMemory.h"
 #include "job/JobFileLimits.h"
 #include "job/JobFileReader.h"
 #include "job/JobFileWriter.h"
@@ -12,11 +13,13 @@
 #include <wx/log.h>
 
 #include <cerrno>
+#include <memory>
 #include <new>
 
 namespace {
 
-bool ReadWholeFile(const wxString& path, std::string& bytes)
+// The whole file in memory of its own; false when it cannot be read whole.
+bool ReadWholeFile(const wxString& path, std::unique_ptr<CBulkMemory>& memory, std::string_view& bytes)
 {
     wxLogNull quiet;
     wxFile file;
@@ -25,22 +28,25 @@ bool ReadWholeFile(const wxString& path, std::string& bytes)
     const wxFileOffset length = file.Length();
     if (length < 0 || length > static_cast<wxFileOffset>(kMaxBytesFileCommessa))
         return false;
+    const auto size = static_cast<size_t>(length);
     try
     {
-        bytes.resize(static_cast<size_t>(length));
+        memory = std::make_unique<CBulkMemory>(size);
     }
     catch (const std::bad_alloc&)
     {
         return false;
     }
+    memory->Grow(size);
     size_t done = 0;
-    while (done < bytes.size())
+    while (done < size)
     {
-        const ssize_t got = file.Read(bytes.data() + done, bytes.size() - done);
+        const ssize_t got = file.Read(memory->Data() + done, size - done);
         if (got <= 0)
             return false;
         done += static_cast<size_t>(got);
     }
+    bytes = std::string_view(memory->Data(), size);
     return true;
 }
 
@@ -88,8 +94,9 @@ bool CCommessa::Load(const wxString& path, IReporter& reporter, const TaskRunner
     CCommessa loaded;
     JobFileStatus status = JobFileStatus::Unreadable;
     run([&] {
-        std::string bytes;
-        if (ReadWholeFile(path, bytes))
+        std::unique_ptr<CBulkMemory> memory;
+        std::string_view bytes;
+        if (ReadWholeFile(path, memory, bytes))
             status = ReadJobFile(bytes, loaded);
     });
     switch (status)

@@ -259,7 +259,7 @@ private:
 
 } // namespace
 
-JobFileStatus ReadJobFile(const std::string& bytes, CCommessa& commessa, JobFileParser parser)
+JobFileStatus ReadJobFile(std::string_view bytes, CCommessa& commessa, JobFileParser parser)
 {
     const auto read = [&](const CXmlTree& tree) {
         if (!HasName(tree[tree.Root()], L"km4_root"))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 class CCommessa;
 
@@ -23,5 +23,5 @@ enum class JobFileParser
 
 // Reads the bytes of a job file into a freshly constructed order. Tells nothing to the user;
 // on anything but Accepted the order may be partly filled and is to be thrown away.
-JobFileStatus ReadJobFile(const std::string& bytes, CCommessa& commessa,
+JobFileStatus ReadJobFile(std::string_view bytes, CCommessa& commessa,
                           JobFileParser parser = JobFileParser::Automatic);

@@ -2,28 +2,33 @@
 
 #include "job/JobFileLimits.h"
 
+#include <new>
+
 namespace {
 
 constexpr size_t kBlockSize = 64 * 1024;
 
 } // namespace
 
-CXmlTree::CXmlTree() : m_maxElements(static_cast<size_t>(kMaxElementiFileCommessa)) {}
+CXmlTree::CXmlTree() : CXmlTree(static_cast<size_t>(kMaxElementiFileCommessa)) {}
+
+CXmlTree::CXmlTree(size_t maxElements) : m_maxElements(maxElements), m_elements(maxElements * sizeof(Element)) {}
 
 uint32_t CXmlTree::Add(std::string_view name, uint32_t parent)
 {
-    if (m_elements.size() >= m_maxElements)
+    if (m_count >= m_maxElements || !m_elements.Grow((m_count + 1) * sizeof(Element)))
         return kNone;
-    const auto index = static_cast<uint32_t>(m_elements.size());
-    Element& added = m_elements.emplace_back();
+    const auto index = static_cast<uint32_t>(m_count++);
+    Element* const elements = Elements();
+    Element& added = *new (elements + index) Element();
     added.name = name;
     if (parent != kNone)
     {
-        Element& p = m_elements[parent];
+        Element& p = elements[parent];
         if (p.lastChild == kNone)
             p.firstChild = index;
         else
-            m_elements[p.lastChild].next = index;
+            elements[p.lastChild].next = index;
         p.lastChild = index;
     }
     return index;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "job/BulkMemory.h"
+
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
 
 // The elements of an XML document as the job file reader needs them: names, the first text of
@@ -26,23 +29,25 @@ public:
         uint32_t lastChild = kNone;
         uint32_t next = kNone;
     };
+    // Elements are placed in raw memory and never destroyed one by one.
+    static_assert(std::is_trivially_destructible_v<Element>);
 
     // At most as many elements as the largest job file has.
     CXmlTree();
-    explicit CXmlTree(size_t maxElements) : m_maxElements(maxElements) {}
+    explicit CXmlTree(size_t maxElements);
     // Views point into the tree's own storage.
     CXmlTree(const CXmlTree&) = delete;
     CXmlTree& operator=(const CXmlTree&) = delete;
 
-    bool Empty() const { return m_elements.empty(); }
+    bool Empty() const { return m_count == 0; }
     // The root is the first element added.
     uint32_t Root() const { return 0; }
-    const Element& operator[](uint32_t index) const { return m_elements[index]; }
+    const Element& operator[](uint32_t index) const { return Elements()[index]; }
 
     // Adds an element as the last child of `parent` (kNone for the root); returns its index,
     // or kNone when the tree already holds as many elements as it may.
     uint32_t Add(std::string_view name, uint32_t parent);
-    void SetText(uint32_t element, std::string_view text) { m_elements[element].text = text; }
+    void SetText(uint32_t element, std::string_view text) { Elements()[element].text = text; }
     // Keeps a copy of a text that is not in the parsed bytes for as long as the tree lives.
     std::string_view Keep(std::string_view text);
     // The same, taking the text over when it is long rather than copying it.
@@ -51,10 +56,13 @@ public:
     std::string_view KeepName(std::string_view name);
 
 private:
-    // Elements and texts are kept in blocks, so that growing never copies what is there:
-    // the peak memory of a large document stays that of the document.
+    Element* Elements() const { return reinterpret_cast<Element*>(m_elements.Data()); }
+
+    // Elements lie in one reserved stretch and texts in blocks, so that growing never copies
+    // what is there: the peak memory of a large document stays that of the document.
     size_t m_maxElements;
-    std::deque<Element> m_elements;
+    CBulkMemory m_elements;
+    size_t m_count = 0;
     std::deque<std::string> m_blocks;
     std::string* m_block = nullptr; // the block being filled, never grown past its capacity
     std::unordered_set<std::string_view> m_names;
@@ -65,10 +73,10 @@ private:
 // anything beyond that, well-formed or not; then the tree is to be thrown away and the document
 // given to ParseXmlWithLibrary, which has the last word. Far faster than the library on the
 // files that matter: the ones this program wrote.
-bool ParsePlainXml(const std::string& bytes, CXmlTree& tree);
+bool ParsePlainXml(std::string_view bytes, CXmlTree& tree);
 
 // Reads any document through the XML library (expat), in any encoding it knows, building the
 // tree as the library reports the elements. False when it is not well-formed XML, or nests
 // deeper or holds more elements than a job file ever could; such a file is given up as soon as
 // the bound is passed.
-bool ParseXmlWithLibrary(const std::string& bytes, CXmlTree& tree);
+bool ParseXmlWithLibrary(std::string_view bytes, CXmlTree& tree);

@@ -55,7 +55,7 @@ public:
     CExpatTreeBuilder(const CExpatTreeBuilder&) = delete;
     CExpatTreeBuilder& operator=(const CExpatTreeBuilder&) = delete;
 
-    bool Parse(const std::string& bytes)
+    bool Parse(std::string_view bytes)
     {
         if (!m_parser || bytes.size() > static_cast<size_t>(INT_MAX))
             return false;
@@ -163,7 +163,7 @@ private:
 
 } // namespace
 
-bool ParseXmlWithLibrary(const std::string& bytes, CXmlTree& tree)
+bool ParseXmlWithLibrary(std::string_view bytes, CXmlTree& tree)
 {
     return CExpatTreeBuilder(tree).Parse(bytes);
 }

@@ -17,7 +17,7 @@ class CPlainParser
 public:
     static constexpr size_t kMaxDepth = 64;
 
-    CPlainParser(const std::string& bytes, CXmlTree& tree)
+    CPlainParser(std::string_view bytes, CXmlTree& tree)
         : m_p(bytes.data()), m_end(bytes.data() + bytes.size()), m_tree(tree)
     {
     }
@@ -348,7 +348,7 @@ private:
 
 } // namespace
 
-bool ParsePlainXml(const std::string& bytes, CXmlTree& tree)
+bool ParsePlainXml(std::string_view bytes, CXmlTree& tree)
 {
     return CPlainParser(bytes, tree).Parse();
 }

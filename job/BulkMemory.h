@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+
+// Memory for the large, short-lived buffers of reading a job file: its bytes and its element
+// tree. Address space is reserved at once and its pages are made present in large steps.
+// Fresh memory touched page by page costs one fault per page, and on a virtual machine a
+// fault costs more than parsing the page: for an order of a few thousand entries that was
+// most of the time spent opening it.
+class CBulkMemory
+{
+public:
+    // Reserves `capacity` bytes of address space; no memory is used yet. Throws
+    // std::bad_alloc when even the address space is not to be had.
+    explicit CBulkMemory(size_t capacity);
+    ~CBulkMemory();
+    CBulkMemory(const CBulkMemory&) = delete;
+    CBulkMemory& operator=(const CBulkMemory&) = delete;
+
+    char* Data() const { return m_data; }
+    size_t Capacity() const { return m_capacity; }
+    // Makes the first `bytes` usable (at least; steps are large). False beyond the capacity.
+    bool Grow(size_t bytes);
+
+private:
+    char* m_data = nullptr;
+    size_t m_capacity = 0;
+    size_t m_present = 0;
+};
