@@ -2,6 +2,7 @@
 
 #include "app/AppInfo.h"
 
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 #include <cstring>
@@ -28,11 +29,16 @@ wxString ProgramUsage()
 
 CommandLineAnswer AnswerCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
 {
+    CommandLineAnswer answer;
     for (int i = 1; i < argc; ++i)
     {
         const char* arg = argv[i];
         if (std::strcmp(arg, "--") == 0)
+        {
+            if (!answer.jobFile && i + 1 < argc)
+                answer.jobFile = argv[i + 1];
             break;
+        }
         if (std::strcmp(arg, "--help") == 0)
         {
             Print(out, ProgramUsage());
@@ -50,6 +56,15 @@ CommandLineAnswer AnswerCommandLine(int argc, const char* const* argv, std::FILE
             Print(err, ProgramUsage());
             return {true, 2};
         }
+        if (!answer.jobFile)
+            answer.jobFile = arg;
     }
-    return {};
+    return answer;
+}
+
+wxString StartupFilePath(const wxString& argument, const wxString& programFolder)
+{
+    wxFileName file(argument);
+    file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_LONG, programFolder);
+    return file.GetFullPath();
 }

@@ -14,11 +14,17 @@ struct CommandLineAnswer
 {
     bool ends = false;
     int status = 0;
+    // The first argument that is not an option, as given: the job file, when it goes on.
+    const char* jobFile = nullptr;
 };
 
 // Reads argv[1..]; "--" ends the options, so a job file whose name begins with "-" can
 // still be given after it. Prints to `out` (help, version) or `err` (a refused option).
 CommandLineAnswer AnswerCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
+
+// A job file argument as the program opens it: made absolute from the program's folder,
+// where the program works.
+wxString StartupFilePath(const wxString& argument, const wxString& programFolder);
 
 // The usage text, translated where a catalogue is loaded.
 wxString ProgramUsage();

@@ -1,6 +1,7 @@
 #include "app/Kolmexa4App.h"
 
 #include "app/AppInfo.h"
+#include "app/CommandLine.h"
 #include "app/Language.h"
 #include "catalogue/Catalogue.h"
 #include "graphics/PicturesUi.h"
@@ -21,6 +22,12 @@
 Kolmexa4App& GetApp()
 {
     return *static_cast<Kolmexa4App*>(wxApp::GetInstance());
+}
+
+CJobFileReadAhead& Kolmexa4App::StartupRead()
+{
+    static CJobFileReadAhead readAhead;
+    return readAhead;
 }
 
 bool Kolmexa4App::OnInit()
@@ -121,11 +128,7 @@ void Kolmexa4App::ReadCommandLine()
     }
     m_startupFile.clear();
     if (result == 0 && parser.GetParamCount() > 0)
-    {
-        wxFileName file(parser.GetParam(0));
-        file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_LONG);
-        m_startupFile = file.GetFullPath();
-    }
+        m_startupFile = StartupFilePath(parser.GetParam(0), wxFileName::GetCwd());
 }
 
 void Kolmexa4App::OpenCatalogue()

@@ -5,6 +5,7 @@
 #include "entry/EntryContext.h"
 #include "graphics/PicturesUi.h"
 #include "job/Commessa.h"
+#include "job/JobFileReadAhead.h"
 #include "update/AggiornamentiModel.h"
 
 #include <wx/app.h>
@@ -27,6 +28,9 @@ public:
     void CloseCatalogue();
 
     wxString GetStartupFile() const { return m_startupFile; }
+    // The job file named on the command line, read from the start of the process on, before
+    // the toolkit is up (see main); the main window opens the start-up file through it.
+    static CJobFileReadAhead& StartupRead();
     wxString GetServiceText() const { return m_serviceText; }
     IReporter& GetReporter() { return m_reporter; }
     // What a window entry of the current order works against: the catalogue, its language,

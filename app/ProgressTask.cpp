@@ -19,31 +19,29 @@ constexpr std::chrono::milliseconds kPulse{50};
 
 } // namespace
 
-TaskRunner RunBehindProgress(wxWindow* parent, const wxString& message)
+void RunBehindProgress(wxWindow* parent, const wxString& message, const std::function<void()>& task)
 {
-    return [parent, message](const std::function<void()>& task) {
-        std::promise<void> outcome;
-        std::future<void> done = outcome.get_future();
-        std::thread worker([&] {
-            try
-            {
-                task();
-                outcome.set_value();
-            }
-            catch (...)
-            {
-                outcome.set_exception(std::current_exception());
-            }
-        });
-        if (done.wait_for(kQuietWait) != std::future_status::ready)
+    std::promise<void> outcome;
+    std::future<void> done = outcome.get_future();
+    std::thread worker([&] {
+        try
         {
-            // A window not yet on screen (an order opened at start-up) cannot hold a dialog.
-            wxWindow* owner = parent && parent->IsShown() ? parent : nullptr;
-            wxProgressDialog progress(GetAppTitle(), message, 100, owner, wxPD_APP_MODAL | wxPD_AUTO_HIDE);
-            while (done.wait_for(kPulse) != std::future_status::ready)
-                progress.Pulse();
+            task();
+            outcome.set_value();
         }
-        worker.join();
-        done.get();
-    };
+        catch (...)
+        {
+            outcome.set_exception(std::current_exception());
+        }
+    });
+    if (done.wait_for(kQuietWait) != std::future_status::ready)
+    {
+        // A window not yet on screen (an order opened at start-up) cannot hold a dialog.
+        wxWindow* owner = parent && parent->IsShown() ? parent : nullptr;
+        wxProgressDialog progress(GetAppTitle(), message, 100, owner, wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+        while (done.wait_for(kPulse) != std::future_status::ready)
+            progress.Pulse();
+    }
+    worker.join();
+    done.get();
 }

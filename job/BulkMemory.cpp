@@ -11,9 +11,10 @@
 
 namespace {
 
-// Large enough that faults are few, small enough that a tiny document costs nothing to speak
-// of.
+// Steps grow with what is used up to a bound, so that a tiny document costs next to nothing
+// and a large one is never more than one step ahead of what it uses.
 constexpr size_t kFirstStep = 256 * 1024;
+constexpr size_t kLargestStep = 4 * 1024 * 1024;
 // Steps end on this boundary, so that the next one starts on a page whatever the page size.
 constexpr size_t kStepAlignment = 64 * 1024;
 
@@ -38,8 +39,8 @@ bool CBulkMemory::Grow(size_t bytes)
         return false;
     if (bytes <= m_present)
         return true;
-    // Doubling keeps the number of steps logarithmic in the size of the document.
-    size_t target = std::max({bytes, m_present * 2, kFirstStep});
+    const size_t step = std::clamp(m_present, kFirstStep, kLargestStep);
+    size_t target = std::max(bytes, m_present + step);
     target = std::min(m_capacity, (target + kStepAlignment - 1) / kStepAlignment * kStepAlignment);
     // An older kernel without this advice just leaves the pages to be faulted in one by one.
     madvise(m_data + m_present, target - m_present, MADV_POPULATE_WRITE);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TaskRunner.h"
+#include "job/JobFileReader.h"
 
 #include <wx/string.h>
 
@@ -93,12 +93,15 @@ public:
     void RemoveSerramento(size_t index);
     size_t GetCount() const { return Serramenti.size(); }
     CSerramento& GetSerramento(size_t index) { return Serramenti.at(index); }
+    // Becomes `other`, which is left empty. The toolkit's string has no move: a moved order
+    // would copy its texts, however long, so they are swapped over instead.
+    void TakeOver(CCommessa& other);
     const CSerramento& GetSerramento(size_t index) const { return Serramenti.at(index); }
 
     // Writes the job file without ever destroying the previous one. On success sets NomeFile
     // and clears Modificata; on failure reports it, changes nothing and returns false.
     bool Save(const wxString& path, IReporter& reporter);
     // Reads a job file into this (fresh) order. Returns false after reporting why the file
-    // was refused; the order is then left as it was. The reading itself goes through `run`.
-    bool Load(const wxString& path, IReporter& reporter, const TaskRunner& run = RunInPlace);
+    // was refused; the order is then left as it was. `read` turns the file into an order.
+    bool Load(const wxString& path, IReporter& reporter, const JobFileSource& read = ReadJobFileAt);
 };

@@ -7,10 +7,13 @@
 #include "job/JobFileWriter.h"
 #include "job/SafeFile.h"
 
-#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <memory>
@@ -18,17 +21,36 @@
 
 namespace {
 
+// Closes the file however the reading ends.
+class COpenFile
+{
+public:
+    explicit COpenFile(const wxString& path) : m_fd(open(path.fn_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~COpenFile()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    COpenFile(const COpenFile&) = delete;
+    COpenFile& operator=(const COpenFile&) = delete;
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
 // The whole file in memory of its own; false when it cannot be read whole.
 bool ReadWholeFile(const wxString& path, std::unique_ptr<CBulkMemory>& memory, std::string_view& bytes)
 {
-    wxLogNull quiet;
-    wxFile file;
-    if (!file.Open(path, wxFile::read))
+    const COpenFile file(path);
+    const int fd = file.Get();
+    if (fd < 0)
         return false;
-    const wxFileOffset length = file.Length();
-    if (length < 0 || length > static_cast<wxFileOffset>(kMaxBytesFileCommessa))
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0 ||
+        static_cast<unsigned long long>(status.st_size) > kMaxBytesFileCommessa)
         return false;
-    const auto size = static_cast<size_t>(length);
+    const auto size = static_cast<size_t>(status.st_size);
     try
     {
         memory = std::make_unique<CBulkMemory>(size);
@@ -41,7 +63,10 @@ bool ReadWholeFile(const wxString& path, std::unique_ptr<CBulkMemory>& memory, s
     size_t done = 0;
     while (done < size)
     {
-        const ssize_t got = file.Read(memory->Data() + done, size - done);
+        const ssize_t got = read(fd, memory->Data() + done, size - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        // A file that shrank while being read is not read whole.
         if (got <= 0)
             return false;
         done += static_cast<size_t>(got);
@@ -51,6 +76,15 @@ bool ReadWholeFile(const wxString& path, std::unique_ptr<CBulkMemory>& memory, s
 }
 
 } // namespace
+
+JobFileStatus ReadJobFileAt(const wxString& path, CCommessa& commessa)
+{
+    std::unique_ptr<CBulkMemory> memory;
+    std::string_view bytes;
+    if (!ReadWholeFile(path, memory, bytes))
+        return JobFileStatus::Unreadable;
+    return ReadJobFile(bytes, commessa);
+}
 
 bool CCommessa::Save(const wxString& path, IReporter& reporter)
 {
@@ -82,7 +116,7 @@ bool CCommessa::Save(const wxString& path, IReporter& reporter)
     return true;
 }
 
-bool CCommessa::Load(const wxString& path, IReporter& reporter, const TaskRunner& run)
+bool CCommessa::Load(const wxString& path, IReporter& reporter, const JobFileSource& read)
 {
     if (!wxFileName::FileExists(path))
     {
@@ -92,13 +126,7 @@ bool CCommessa::Load(const wxString& path, IReporter& reporter, const TaskRunner
 
     // Read into a fresh order, so that a refused file leaves this one as it was.
     CCommessa loaded;
-    JobFileStatus status = JobFileStatus::Unreadable;
-    run([&] {
-        std::unique_ptr<CBulkMemory> memory;
-        std::string_view bytes;
-        if (ReadWholeFile(path, memory, bytes))
-            status = ReadJobFile(bytes, loaded);
-    });
+    const JobFileStatus status = read(path, loaded);
     switch (status)
     {
     case JobFileStatus::Unreadable:
@@ -114,14 +142,6 @@ bool CCommessa::Load(const wxString& path, IReporter& reporter, const TaskRunner
     // it expects "Salva" to write back to it.
     loaded.NomeFile = path;
     loaded.Modificata = false;
-    // The toolkit's string has no move: a moved order would copy its texts, however long, so
-    // they are taken out first and swapped in after.
-    wxString cliente;
-    wxString descrizione;
-    cliente.swap(loaded.Cliente);
-    descrizione.swap(loaded.Descrizione);
-    *this = std::move(loaded);
-    Cliente.swap(cliente);
-    Descrizione.swap(descrizione);
+    TakeOver(loaded);
     return true;
 }

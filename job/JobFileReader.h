@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 class CCommessa;
+class wxString;
 
 enum class JobFileStatus
 {
@@ -25,3 +27,12 @@ enum class JobFileParser
 // on anything but Accepted the order may be partly filled and is to be thrown away.
 JobFileStatus ReadJobFile(std::string_view bytes, CCommessa& commessa,
                           JobFileParser parser = JobFileParser::Automatic);
+
+// The same for the file at `path`; a file that cannot be read whole is Unreadable. Uses plain
+// system calls and touches nothing but the order, so that it may run on any thread, even
+// before the toolkit has started.
+JobFileStatus ReadJobFileAt(const wxString& path, CCommessa& commessa);
+
+// How opening an order turns its file into the order: ReadJobFileAt in place, unless the
+// program reads it on a thread of its own behind a progress window, or finds it read already.
+using JobFileSource = std::function<JobFileStatus(const wxString& path, CCommessa& commessa)>;

@@ -37,6 +37,8 @@ CMainFrame::CMainFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
     const wxString startupFile = GetApp().GetStartupFile();
     if (startupFile.empty() || !wxFileName::FileExists(startupFile) || !ApriCommessa(startupFile))
         NuovaCommessa();
+    // Whatever was read ahead for the start-up is stale from here on.
+    Kolmexa4App::StartupRead().Drop();
 }
 
 CMainFrame::~CMainFrame()
@@ -147,8 +149,15 @@ void CMainFrame::NuovaCommessa()
 
 bool CMainFrame::ApriCommessa(const wxString& path)
 {
-    std::unique_ptr<CCommessa> loaded =
-        CaricaCommessa(path, GetApp().GetReporter(), RunBehindProgress(this, _("Apertura della commessa in corso...")));
+    // Through the order read ahead at start-up: it serves the start-up file only, and reads
+    // afresh once dropped.
+    const auto read = [this](const wxString& file, CCommessa& into) {
+        JobFileStatus status = JobFileStatus::Unreadable;
+        RunBehindProgress(this, _("Apertura della commessa in corso..."),
+                          [&] { status = Kolmexa4App::StartupRead().Read(file, into); });
+        return status;
+    };
+    std::unique_ptr<CCommessa> loaded = CaricaCommessa(path, GetApp().GetReporter(), read);
     if (!loaded)
         return false;
 

@@ -192,10 +192,10 @@ bool ChiediSalvataggio(IReporter& reporter, const std::function<bool()>& salva)
     return salva && salva();
 }
 
-std::unique_ptr<CCommessa> CaricaCommessa(const wxString& path, IReporter& reporter, const TaskRunner& run)
+std::unique_ptr<CCommessa> CaricaCommessa(const wxString& path, IReporter& reporter, const JobFileSource& read)
 {
     auto commessa = std::make_unique<CCommessa>();
-    if (!commessa->Load(path, reporter, run))
+    if (!commessa->Load(path, reporter, read))
         return nullptr;
     return commessa;
 }

@@ -4,7 +4,7 @@
 // without a display. The frame gathers the input (header texts, the chosen file name),
 // calls these and shows the outcome.
 
-#include "app/TaskRunner.h"
+#include "job/JobFileReader.h"
 
 #include <wx/string.h>
 
@@ -93,7 +93,7 @@ bool ChiediSalvataggio(IReporter& reporter, const std::function<bool()>& salva);
 // Reads a job file into a fresh order. Null when the file was refused (the reader has said
 // why); the order being edited is never touched, so a refused file loses nothing.
 std::unique_ptr<CCommessa> CaricaCommessa(const wxString& path, IReporter& reporter,
-                                          const TaskRunner& run = RunInPlace);
+                                          const JobFileSource& read = ReadJobFileAt);
 
 // Whether `path`, picked from the recent files, can still be opened. A file that is gone is
 // reported and leaves the list. The caller takes the path before asking to save, because a

@@ -38,10 +38,10 @@ TEST(ProgressTaskTest, RunsTheTaskOnAnotherThreadAndHandsBackItsException)
 {
     const std::thread::id main = std::this_thread::get_id();
     std::thread::id worker;
-    RunBehindProgress(nullptr, wxS("prova"))([&] { worker = std::this_thread::get_id(); });
+    RunBehindProgress(nullptr, wxS("prova"), [&] { worker = std::this_thread::get_id(); });
     EXPECT_NE(main, worker);
 
-    EXPECT_THROW(RunBehindProgress(nullptr, wxS("prova"))([] { throw std::runtime_error("guasto"); }),
+    EXPECT_THROW(RunBehindProgress(nullptr, wxS("prova"), [] { throw std::runtime_error("guasto"); }),
                  std::runtime_error);
 }
 
@@ -53,7 +53,7 @@ TEST(ProgressTaskTest, ALongTaskIsShownAndLeavesTheWindowsUsable)
 
     CProgressSeen progress;
     bool waitedForWindow = false;
-    RunBehindProgress(frame, wxS("Apertura della commessa in corso..."))([&] {
+    RunBehindProgress(frame, wxS("Apertura della commessa in corso..."), [&] {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!progress.seen && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -1,0 +1,51 @@
+#include "job/JobFileReadAhead.h"
+
+CJobFileReadAhead::~CJobFileReadAhead()
+{
+    Drop();
+}
+
+void CJobFileReadAhead::Start(const wxString& path)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    Finish();
+    if (path.empty())
+        return;
+    m_path = path;
+    // The thread reads into members nobody else touches until it has been joined.
+    m_thread = std::thread([this, path] { m_status = ReadJobFileAt(path, m_commessa); });
+}
+
+JobFileStatus CJobFileReadAhead::Read(const wxString& path, CCommessa& commessa)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_thread.joinable())
+        {
+            m_thread.join();
+            const bool same = path == m_path;
+            if (same)
+                commessa.TakeOver(m_commessa);
+            const JobFileStatus status = m_status;
+            Finish();
+            if (same)
+                return status;
+        }
+    }
+    return ReadJobFileAt(path, commessa);
+}
+
+void CJobFileReadAhead::Drop()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    Finish();
+}
+
+void CJobFileReadAhead::Finish()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+    m_path.clear();
+    m_commessa = CCommessa();
+    m_status = JobFileStatus::Unreadable;
+}

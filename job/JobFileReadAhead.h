@@ -1,0 +1,41 @@
+#pragma once
+
+#include "job/Commessa.h"
+#include "job/JobFileReader.h"
+
+#include <wx/string.h>
+
+#include <mutex>
+#include <thread>
+
+// A job file read on a thread of its own from the moment its name is known: the order named
+// on the program's command line is read while the toolkit and the windows start, so that
+// opening it finds it read. It serves one opening only, the first after it was started;
+// after that, or for another file, reading is done afresh, so that nothing stale is ever
+// handed out.
+class CJobFileReadAhead
+{
+public:
+    CJobFileReadAhead() = default;
+    ~CJobFileReadAhead();
+    CJobFileReadAhead(const CJobFileReadAhead&) = delete;
+    CJobFileReadAhead& operator=(const CJobFileReadAhead&) = delete;
+
+    // Starts reading `path` (an empty path reads nothing); whatever was read before is dropped.
+    void Start(const wxString& path);
+    // Reads `path` into a fresh `commessa`: the order read ahead, waited for if need be, when
+    // this is the first reading since Start and of the same file; otherwise ReadJobFileAt.
+    // Callable from any thread.
+    JobFileStatus Read(const wxString& path, CCommessa& commessa);
+    // Waits for a reading still going on and forgets it.
+    void Drop();
+
+private:
+    void Finish();
+
+    std::mutex m_mutex;
+    std::thread m_thread;
+    wxString m_path;
+    CCommessa m_commessa;
+    JobFileStatus m_status = JobFileStatus::Unreadable;
+};
