@@ -31,7 +31,6 @@ public:
     // The job file named on the command line, read from the start of the process on, before
     // the toolkit is up (see main); the main window opens the start-up file through it.
     static CJobFileReadAhead& StartupRead();
-    wxString GetServiceText() const { return m_serviceText; }
     IReporter& GetReporter() { return m_reporter; }
     // What a window entry of the current order works against: the catalogue, its language,
     // the order's profile system and the message boxes.

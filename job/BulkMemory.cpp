@@ -13,7 +13,7 @@ namespace {
 
 // Steps grow with what is used up to a bound, so that a tiny document costs next to nothing
 // and a large one is never more than one step ahead of what it uses.
-constexpr size_t kFirstStep = 256 * 1024;
+constexpr size_t kFirstStep = 64 * 1024;
 constexpr size_t kLargestStep = 4 * 1024 * 1024;
 // Steps end on this boundary, so that the next one starts on a page whatever the page size.
 constexpr size_t kStepAlignment = 64 * 1024;
