@@ -23,13 +23,15 @@ JobFileStatus CJobFileReadAhead::Read(const wxString& path, CCommessa& commessa)
         if (m_thread.joinable())
         {
             m_thread.join();
-            const bool same = path == m_path;
-            if (same)
+            // Only an accepted order is handed over. A refusal is confirmed by reading again:
+            // the reading may have begun before the toolkit had set up how file names are
+            // converted, and a good file must never be refused for that.
+            const bool handedOver = path == m_path && m_status == JobFileStatus::Accepted;
+            if (handedOver)
                 commessa.TakeOver(m_commessa);
-            const JobFileStatus status = m_status;
             Finish();
-            if (same)
-                return status;
+            if (handedOver)
+                return JobFileStatus::Accepted;
         }
     }
     return ReadJobFileAt(path, commessa);

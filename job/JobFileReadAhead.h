@@ -24,8 +24,8 @@ public:
     // Starts reading `path` (an empty path reads nothing); whatever was read before is dropped.
     void Start(const wxString& path);
     // Reads `path` into a fresh `commessa`: the order read ahead, waited for if need be, when
-    // this is the first reading since Start and of the same file; otherwise ReadJobFileAt.
-    // Callable from any thread.
+    // this is the first reading since Start, of the same file, and the file was accepted;
+    // otherwise ReadJobFileAt. Callable from any thread.
     JobFileStatus Read(const wxString& path, CCommessa& commessa);
     // Waits for a reading still going on and forgets it.
     void Drop();

@@ -75,7 +75,7 @@ TEST(JobFileReadAhead, NothingStaleAfterDropOrForAnotherFile)
     EXPECT_EQ(wxS("Gialli"), again.Cliente);
 }
 
-TEST(JobFileReadAhead, RefusalsAreHandedOverAsTheyCame)
+TEST(JobFileReadAhead, RefusalsAreConfirmedByReadingAgain)
 {
     CTempDir dir;
     struct Case
@@ -101,6 +101,15 @@ TEST(JobFileReadAhead, RefusalsAreHandedOverAsTheyCame)
         CCommessa order;
         EXPECT_EQ(c.status, ahead.Read(path, order));
     }
+    // Missing when read ahead, there when opened: opened.
+    const wxString late = dir.File(wxS("tardi.km4"));
+    CJobFileReadAhead ahead;
+    ahead.Start(late);
+    WriteOrder(late, wxS("Viola"), 1);
+    CCommessa arrived;
+    ASSERT_EQ(JobFileStatus::Accepted, ahead.Read(late, arrived));
+    EXPECT_EQ(wxS("Viola"), arrived.Cliente);
+
     // A folder is not a job file, whatever its name.
     CCommessa order;
     EXPECT_EQ(JobFileStatus::Unreadable, ReadJobFileAt(dir.Path(), order));
