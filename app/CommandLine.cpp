@@ -30,35 +30,42 @@ wxString ProgramUsage()
 CommandLineAnswer AnswerCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
 {
     CommandLineAnswer answer;
+    int files = 0;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i)
     {
         const char* arg = argv[i];
-        if (std::strcmp(arg, "--") == 0)
+        if (!optionsEnded)
         {
-            if (!answer.jobFile && i + 1 < argc)
-                answer.jobFile = argv[i + 1];
-            break;
+            if (std::strcmp(arg, "--") == 0)
+            {
+                optionsEnded = true;
+                continue;
+            }
+            if (std::strcmp(arg, "--help") == 0)
+            {
+                Print(out, ProgramUsage());
+                return {true, 0};
+            }
+            if (std::strcmp(arg, "--version") == 0)
+            {
+                Print(out, GetAppTitle() + wxS(" ") + GetProgramVersion() + wxS("\n"));
+                return {true, 0};
+            }
+            // A lone "-" is a file name like any other.
+            if (arg[0] == '-' && arg[1] != '\0')
+            {
+                Print(err, wxString::Format(_("kolmexa4: opzione sconosciuta '%s'"), wxString::FromUTF8(arg)) + wxS("\n"));
+                Print(err, ProgramUsage());
+                return {true, 2};
+            }
         }
-        if (std::strcmp(arg, "--help") == 0)
-        {
-            Print(out, ProgramUsage());
-            return {true, 0};
-        }
-        if (std::strcmp(arg, "--version") == 0)
-        {
-            Print(out, GetAppTitle() + wxS(" ") + GetProgramVersion() + wxS("\n"));
-            return {true, 0};
-        }
-        // A lone "-" is a file name like any other.
-        if (arg[0] == '-' && arg[1] != '\0')
-        {
-            Print(err, wxString::Format(_("kolmexa4: opzione sconosciuta '%s'"), wxString::FromUTF8(arg)) + wxS("\n"));
-            Print(err, ProgramUsage());
-            return {true, 2};
-        }
-        if (!answer.jobFile)
+        if (++files == 1)
             answer.jobFile = arg;
     }
+    // More than one file is not a start-up file: the start-up opens a new order then.
+    if (files != 1)
+        answer.jobFile = nullptr;
     return answer;
 }
 

@@ -14,7 +14,8 @@ struct CommandLineAnswer
 {
     bool ends = false;
     int status = 0;
-    // The first argument that is not an option, as given: the job file, when it goes on.
+    // The one argument that is not an option, as given: the job file, when it goes on. Null
+    // without one, and with more than one (the start-up refuses those).
     const char* jobFile = nullptr;
 };
 

@@ -26,8 +26,9 @@ TEST(CommandLine, JobFileArgument)
         {{"--", "-strano.km4"}, "-strano.km4"},
         {{"--"}, nullptr},
         {{"-"}, "-"},
-        {{"ordine.km4", "altro.km4"}, "ordine.km4"},
-        {{"ordine.km4", "--", "altro.km4"}, "ordine.km4"},
+        {{"ordine.km4", "altro.km4"}, nullptr},
+        {{"ordine.km4", "--", "altro.km4"}, nullptr},
+        {{"--", "--help"}, "--help"},
     };
     for (const Case& c : cases)
     {
