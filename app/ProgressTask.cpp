@@ -2,6 +2,7 @@
 
 #include "app/AppInfo.h"
 
+#include <wx/intl.h>
 #include <wx/progdlg.h>
 #include <wx/window.h>
 
@@ -44,4 +45,13 @@ void RunBehindProgress(wxWindow* parent, const wxString& message, const std::fun
     }
     worker.join();
     done.get();
+}
+
+JobFileSource ReadBehindProgress(wxWindow* parent, JobFileSource read)
+{
+    return [parent, read = std::move(read)](const wxString& path, CCommessa& commessa) {
+        JobFileStatus status = JobFileStatus::Unreadable;
+        RunBehindProgress(parent, _("Apertura della commessa in corso..."), [&] { status = read(path, commessa); });
+        return status;
+    };
 }

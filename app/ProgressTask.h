@@ -1,5 +1,7 @@
 #pragma once
 
+#include "job/JobFileReader.h"
+
 #include <wx/string.h>
 
 #include <functional>
@@ -12,3 +14,6 @@ class wxWindow;
 // exception of the task comes out of this call as if the task had run in place. The task
 // must tell the user nothing itself.
 void RunBehindProgress(wxWindow* parent, const wxString& message, const std::function<void()>& task);
+
+// `read` run behind the progress window that says an order is being opened.
+JobFileSource ReadBehindProgress(wxWindow* parent, JobFileSource read);

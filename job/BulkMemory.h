@@ -18,7 +18,6 @@ public:
     CBulkMemory& operator=(const CBulkMemory&) = delete;
 
     char* Data() const { return m_data; }
-    size_t Capacity() const { return m_capacity; }
     // Makes the first `bytes` usable (at least; steps are large). False beyond the capacity.
     bool Grow(size_t bytes);
 

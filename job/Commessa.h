@@ -93,10 +93,10 @@ public:
     void RemoveSerramento(size_t index);
     size_t GetCount() const { return Serramenti.size(); }
     CSerramento& GetSerramento(size_t index) { return Serramenti.at(index); }
+    const CSerramento& GetSerramento(size_t index) const { return Serramenti.at(index); }
     // Becomes `other`, which is left empty. The toolkit's string has no move: a moved order
     // would copy its texts, however long, so they are swapped over instead.
     void TakeOver(CCommessa& other);
-    const CSerramento& GetSerramento(size_t index) const { return Serramenti.at(index); }
 
     // Writes the job file without ever destroying the previous one. On success sets NomeFile
     // and clears Modificata; on failure reports it, changes nothing and returns false.

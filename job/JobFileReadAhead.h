@@ -1,7 +1,6 @@
 #pragma once
 
 #include "job/Commessa.h"
-#include "job/JobFileReader.h"
 
 #include <wx/string.h>
 

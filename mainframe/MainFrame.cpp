@@ -151,12 +151,9 @@ bool CMainFrame::ApriCommessa(const wxString& path)
 {
     // Through the order read ahead at start-up: it serves the start-up file only, and reads
     // afresh once dropped.
-    const auto read = [this](const wxString& file, CCommessa& into) {
-        JobFileStatus status = JobFileStatus::Unreadable;
-        RunBehindProgress(this, _("Apertura della commessa in corso..."),
-                          [&] { status = Kolmexa4App::StartupRead().Read(file, into); });
-        return status;
-    };
+    const JobFileSource read = ReadBehindProgress(this, [](const wxString& file, CCommessa& into) {
+        return Kolmexa4App::StartupRead().Read(file, into);
+    });
     std::unique_ptr<CCommessa> loaded = CaricaCommessa(path, GetApp().GetReporter(), read);
     if (!loaded)
         return false;

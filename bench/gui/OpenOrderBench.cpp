@@ -94,14 +94,7 @@ void BM_OpenVeryLargeOrder(benchmark::State& state)
     for (auto _ : state)
     {
         CPauseMeter meter;
-        const JobFileSource read = [&](const wxString& path, CCommessa& into) {
-            if (!behindProgress)
-                return ReadJobFileAt(path, into);
-            JobFileStatus status = JobFileStatus::Unreadable;
-            RunBehindProgress(nullptr, wxS("Apertura della commessa in corso..."),
-                              [&] { status = ReadJobFileAt(path, into); });
-            return status;
-        };
+        const JobFileSource read = behindProgress ? ReadBehindProgress(nullptr, ReadJobFileAt) : ReadJobFileAt;
         std::unique_ptr<CCommessa> order = CaricaCommessa(file.Path(), reporter, read);
         longest = std::max(longest, meter.LongestMs());
         entries = order ? order->GetCount() : 0;
