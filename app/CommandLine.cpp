@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "app/AppInfo.h"
+#include "base/AppInfo.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>

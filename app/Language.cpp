@@ -1,6 +1,6 @@
 #include "app/Language.h"
 
-#include "app/Reporter.h"
+#include "base/Reporter.h"
 
 #include <wx/confbase.h>
 #include <wx/intl.h>

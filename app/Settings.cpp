@@ -1,8 +1,8 @@
 #include "app/Settings.h"
 
-#include <wx/confbase.h>
+#include "base/SettingInt.h"
 
-#include <climits>
+#include <wx/confbase.h>
 
 namespace {
 
@@ -49,18 +49,6 @@ wxString DefaultUrlAggiornamenti()
 
 // wxConfig's own integer read accepts trailing junk in some versions; read the text and
 // insist on a whole number so that an unreadable value falls back to the default.
-int ReadSettingInt(wxConfigBase& config, const wxString& key, int defaultValue)
-{
-    wxString text;
-    if (!config.Read(key, &text))
-        return defaultValue;
-    long value = 0;
-    text.Trim(true).Trim(false);
-    if (!text.ToCLong(&value) || value < INT_MIN || value > INT_MAX)
-        return defaultValue;
-    return static_cast<int>(value);
-}
-
 void CSettings::Load(wxConfigBase& config)
 {
     config.SetPath(wxS("/Mainframe/Layout"));

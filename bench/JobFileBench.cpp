@@ -4,7 +4,7 @@
 
 #include "job/Commessa.h"
 
-#include "app/Reporter.h"
+#include "base/Reporter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "catalogue/Catalogue.h"
 
-#include "app/AppInfo.h"
-#include "app/Reporter.h"
+#include "base/AppInfo.h"
+#include "base/Reporter.h"
 #include "catalogue/ChoiceQueries.h"
 
 #include <wx/intl.h>

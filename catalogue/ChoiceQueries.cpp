@@ -1,6 +1,6 @@
 #include "catalogue/ChoiceQueries.h"
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "catalogue/ArticleIds.h"
 
 wxString SqlDatiServizio()

@@ -1,6 +1,6 @@
 #include "catalogue/PartsList.h"
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 
 #include "entry/DatiSerramentoModel.h"
 
-#include "app/NumberFormat.h"
-#include "app/Reporter.h"
+#include "base/NumberFormat.h"
+#include "base/Reporter.h"
 #include "entry/EntryLimits.h"
 
 #include <wx/intl.h>

@@ -3,7 +3,7 @@
 
 #include "entry/DatiSerramentoModel.h"
 
-#include "app/Reporter.h"
+#include "base/Reporter.h"
 #include "catalogue/ArticleIds.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ChoiceQueries.h"

@@ -1,6 +1,6 @@
 #include "entry/DatiSerramentoModel.h"
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "entry/HingeTypes.h"
 #include "entry/Thickness.h"
 

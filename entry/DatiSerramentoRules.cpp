@@ -2,8 +2,8 @@
 
 #include "entry/DatiSerramentoModel.h"
 
-#include "app/NumberFormat.h"
-#include "app/Reporter.h"
+#include "base/NumberFormat.h"
+#include "base/Reporter.h"
 #include "catalogue/PartsList.h"
 #include "entry/EntryLimits.h"
 #include "entry/HingeTypes.h"

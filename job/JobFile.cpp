@@ -1,11 +1,11 @@
 #include "job/Commessa.h"
 
-#include "app/Reporter.h"
-#include "job/BulkMemory.h"
+#include "base/Reporter.h"
 #include "job/JobFileLimits.h"
 #include "job/JobFileReader.h"
 #include "job/JobFileWriter.h"
 #include "job/SafeFile.h"
+#include "job/speed/BulkMemory.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>

@@ -1,6 +1,6 @@
 #include "job/JobFileLimits.h"
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "job/Commessa.h"
 
 #include <wx/intl.h>

@@ -1,10 +1,10 @@
 #include "job/JobFileReader.h"
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "job/Commessa.h"
 #include "job/JobFileFields.h"
 #include "job/JobFileLimits.h"
-#include "job/XmlTree.h"
+#include "job/speed/XmlTree.h"
 
 #include <new>
 #include <string_view>

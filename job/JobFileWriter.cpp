@@ -1,7 +1,7 @@
 #include "job/JobFileWriter.h"
 
-#include "app/AppInfo.h"
-#include "app/NumberFormat.h"
+#include "base/AppInfo.h"
+#include "base/NumberFormat.h"
 #include "job/Commessa.h"
 #include "job/JobFileFields.h"
 #include "job/Utf8.h"

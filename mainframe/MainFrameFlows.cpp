@@ -1,9 +1,9 @@
 #include "mainframe/MainFrameFlows.h"
 
-#include "app/AppInfo.h"
 #include "app/RecentFiles.h"
-#include "app/Reporter.h"
 #include "app/Settings.h"
+#include "base/AppInfo.h"
+#include "base/Reporter.h"
 #include "job/Commessa.h"
 
 #include <wx/filename.h>

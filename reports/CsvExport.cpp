@@ -1,6 +1,6 @@
 #include "reports/CsvExport.h"
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "reports/Utf8Text.h"
 
 #include <wx/intl.h>

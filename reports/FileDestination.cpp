@@ -1,6 +1,6 @@
 #include "reports/FileDestination.h"
 
-#include "app/Reporter.h"
+#include "base/Reporter.h"
 #include "job/SafeFile.h"
 
 #include <wx/file.h>

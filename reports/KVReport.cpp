@@ -1,6 +1,6 @@
 #include "reports/KVReport.h"
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "reports/PdfOrdine.h"
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "reports/PdfCells.h"
 
 #include <wx/filename.h>

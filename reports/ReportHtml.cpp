@@ -1,6 +1,6 @@
 #include "reports/ReportHtml.h"
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "job/Commessa.h"
 #include "reports/KVReport.h"
 

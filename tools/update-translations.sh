@@ -20,7 +20,7 @@ new="$(mktemp)"
 trap 'rm -f "$new"' EXIT
 
 # Every folder that holds program or km4 code; tests and benchmarks show nothing to users.
-mapfile -t sources < <(find app mainframe entry catalogue reports update job graphics tools/km4 \
+mapfile -t sources < <(find base app mainframe entry catalogue reports update job graphics tools/km4 \
   \( -name '*.cpp' -o -name '*.h' \) | sort)
 
 xgettext --from-code=UTF-8 --language=C++ \

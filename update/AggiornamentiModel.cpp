@@ -1,6 +1,6 @@
 #include "update/AggiornamentiModel.h"
 
-#include "app/Reporter.h"
+#include "base/Reporter.h"
 #include "update/Download.h"
 
 #include <wx/intl.h>

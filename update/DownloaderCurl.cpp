@@ -1,6 +1,6 @@
 #include "update/Download.h"
 
-#include "app/AppInfo.h"
+#include "base/AppInfo.h"
 
 #include <curl/curl.h>
 

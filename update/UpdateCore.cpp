@@ -1,7 +1,7 @@
 #include "update/UpdateCore.h"
 
-#include "app/AppInfo.h"
-#include "app/Reporter.h"
+#include "base/AppInfo.h"
+#include "base/Reporter.h"
 #include "catalogue/Catalogue.h"
 #include "update/Download.h"
 

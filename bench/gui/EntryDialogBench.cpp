@@ -2,9 +2,9 @@
 // left to the summary list redrawn, and opening the dialog for edit; beside them the entry
 // model alone doing the same work, without the controls.
 
-#include "app/Kolmexa4App.h"
-#include "entry/DatiSerramentoDialog.h"
-#include "mainframe/MainFrameIds.h"
+#include "app/ui/Kolmexa4App.h"
+#include "base/WindowIds.h"
+#include "entry/ui/DatiSerramentoDialog.h"
 #include "support/BenchWindows.h"
 
 #include <benchmark/benchmark.h>

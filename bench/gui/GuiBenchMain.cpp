@@ -1,8 +1,8 @@
 // The program's windows measured on screen (run under Xvfb): the application as the program
 // sets it up, on the demo catalogue, with settings of its own in a temporary file.
 
-#include "app/AppInfo.h"
-#include "app/Kolmexa4App.h"
+#include "app/ui/Kolmexa4App.h"
+#include "base/AppInfo.h"
 #include "catalogue/Catalogue.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // stretch in which the program handled no event at all meanwhile (what the user feels as a
 // frozen window): read in place, against read behind the progress window.
 
-#include "app/ProgressTask.h"
+#include "app/ui/ProgressTask.h"
 #include "job/Commessa.h"
 #include "mainframe/MainFrameFlows.h"
 #include "support/BenchReporter.h"

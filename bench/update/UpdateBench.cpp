@@ -5,7 +5,7 @@
 
 #include "tests/support/LocalHttpServer.h"
 
-#include "app/AppInfo.h"
+#include "base/AppInfo.h"
 
 #include <wx/filename.h>
 #include <wx/init.h>

@@ -9,7 +9,7 @@
 #include "catalogue/PartsList.h"
 #include "catalogue/ReadTransaction.h"
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "entry/HingeTypes.h"
 #include "support/DemoCatalogue.h"
 #include "support/RecordingReporter.h"

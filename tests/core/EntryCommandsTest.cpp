@@ -3,7 +3,7 @@
 #include "entry/DatiSerramentoModel.h"
 
 #include "app/Language.h"
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 
 #include "catalogue/Catalogue.h"
 #include "entry/HingeTypes.h"

@@ -1,4 +1,4 @@
-#include "job/JobFileReadAhead.h"
+#include "job/speed/JobFileReadAhead.h"
 
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"

@@ -2,7 +2,7 @@
 #include "support/Km4Run.h"
 #include "support/TempDir.h"
 
-#include "app/Reporter.h"
+#include "base/Reporter.h"
 #include "job/Commessa.h"
 
 #include <gtest/gtest.h>

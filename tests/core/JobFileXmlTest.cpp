@@ -1,4 +1,4 @@
-#include "job/XmlTree.h"
+#include "job/speed/XmlTree.h"
 
 #include "support/FileBytes.h"
 

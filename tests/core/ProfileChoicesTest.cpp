@@ -1,4 +1,4 @@
-#include "mainframe/ProfileChoices.h"
+#include "catalogue/ProfileChoices.h"
 
 #include "support/CatalogueFixture.h"
 #include "support/Messages.h"

@@ -1,5 +1,5 @@
 #include "app/Settings.h"
-#include "app/WindowLayout.h"
+#include "base/WindowLayout.h"
 
 #include "support/TempDir.h"
 

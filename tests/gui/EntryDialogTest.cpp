@@ -6,9 +6,9 @@
 
 #include "support/Screenshot.h"
 
-#include "app/NumberFormat.h"
-#include "app/WindowLayoutUi.h"
-#include "graphics/PicturesUi.h"
+#include "base/NumberFormat.h"
+#include "base/ui/WindowLayoutUi.h"
+#include "graphics/ui/PicturesUi.h"
 #include "mainframe/MainFrameFlows.h"
 #include "MainFrameTest.h"
 

@@ -7,10 +7,10 @@
 #include "support/GuiTest.h"
 #include "support/WxStringPrint.h"
 
-#include "app/Kolmexa4App.h"
-#include "entry/DatiSerramentoDialog.h"
+#include "app/ui/Kolmexa4App.h"
+#include "base/WindowIds.h"
+#include "entry/ui/DatiSerramentoDialog.h"
 #include "job/Commessa.h"
-#include "mainframe/MainFrameIds.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>

@@ -1,6 +1,6 @@
 #include "support/GuiTest.h"
 
-#include "graphics/PicturesUi.h"
+#include "graphics/ui/PicturesUi.h"
 
 #include <wx/dcmemory.h>
 #include <wx/icon.h>

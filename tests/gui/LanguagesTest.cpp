@@ -5,7 +5,7 @@
 #include "gui/MainFrameTest.h"
 
 #include "app/Language.h"
-#include "app/LanguageUi.h"
+#include "app/ui/LanguageUi.h"
 #include "support/RecordingReporter.h"
 
 #include <wx/choicdlg.h>

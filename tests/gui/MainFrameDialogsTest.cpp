@@ -2,8 +2,8 @@
 
 #include "MainFrameTest.h"
 
-#include "app/AboutDialog.h"
-#include "app/OpzioniDialog.h"
+#include "app/ui/AboutDialog.h"
+#include "app/ui/OpzioniDialog.h"
 
 #include <wx/stattext.h>
 

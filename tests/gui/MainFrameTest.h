@@ -9,11 +9,11 @@
 #include "support/TempDir.h"
 #include "support/WxStringPrint.h"
 
-#include "app/Kolmexa4App.h"
+#include "app/ui/Kolmexa4App.h"
+#include "base/WindowIds.h"
 #include "job/Commessa.h"
-#include "mainframe/EntryEditor.h"
-#include "mainframe/MainFrame.h"
-#include "mainframe/MainFrameIds.h"
+#include "mainframe/ui/EntryEditor.h"
+#include "mainframe/ui/MainFrame.h"
 
 #include <wx/app.h>
 #include <wx/button.h>

@@ -3,7 +3,7 @@
 
 #include "MainFrameTest.h"
 
-#include "app/WindowLayoutUi.h"
+#include "base/ui/WindowLayoutUi.h"
 
 #include <wx/display.h>
 

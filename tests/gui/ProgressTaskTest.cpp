@@ -3,7 +3,7 @@
 
 #include "support/GuiTest.h"
 
-#include "app/ProgressTask.h"
+#include "app/ui/ProgressTask.h"
 
 #include <wx/eventfilter.h>
 #include <wx/frame.h>

@@ -3,8 +3,8 @@
 
 #include "MainFrameTest.h"
 
-#include "reports/KVHtmlEasyPrinting.h"
-#include "reports/StampaDialog.h"
+#include "reports/ui/KVHtmlEasyPrinting.h"
+#include "reports/ui/StampaDialog.h"
 #include "support/FileBytes.h"
 #include "support/Messages.h"
 

@@ -7,7 +7,7 @@
 #include "support/FileBytes.h"
 #include "support/LocalHttpServer.h"
 #include "support/UpdateFixture.h"
-#include "update/DlgControlloAggiornamenti.h"
+#include "update/ui/DlgControlloAggiornamenti.h"
 
 #include <wx/button.h>
 #include <wx/gauge.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "support/WxStringPrint.h"
 
 #include <gtest/gtest.h>

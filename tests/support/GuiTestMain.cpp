@@ -1,7 +1,7 @@
 #include "support/GuiTest.h"
 
-#include "app/AppInfo.h"
-#include "app/Kolmexa4App.h"
+#include "app/ui/Kolmexa4App.h"
+#include "base/AppInfo.h"
 #include "catalogue/Catalogue.h"
 
 #include <wx/fileconf.h>

@@ -3,7 +3,7 @@
 // What the update tests serve: catalogues packed as the update server packs them, and the
 // version files that name them.
 
-#include "app/AppInfo.h"
+#include "base/AppInfo.h"
 #include "support/CatalogueFixture.h"
 #include "support/FileBytes.h"
 

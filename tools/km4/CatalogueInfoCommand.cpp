@@ -1,7 +1,7 @@
 #include "tools/km4/Command.h"
 #include "tools/km4/StderrReporter.h"
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "catalogue/Catalogue.h"
 
 #include <wx/wxsqlite3.h>

@@ -2,7 +2,7 @@
 
 // What the recompute and check commands share: their options and the catalogue.
 
-#include "app/Reporter.h"
+#include "base/Reporter.h"
 #include "entry/EntryContext.h"
 #include "job/Commessa.h"
 

@@ -1,10 +1,10 @@
 #include "tools/km4/Command.h"
 #include "tools/km4/StderrReporter.h"
 
-#include "app/Reporter.h"
+#include "base/Reporter.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/ProfileChoices.h"
 #include "job/Commessa.h"
-#include "mainframe/ProfileChoices.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>

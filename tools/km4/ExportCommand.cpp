@@ -1,9 +1,9 @@
 #include "tools/km4/Command.h"
 #include "tools/km4/StderrReporter.h"
 
-#include "app/AppInfo.h"
 #include "app/Language.h"
 #include "app/Settings.h"
+#include "base/AppInfo.h"
 #include "job/Commessa.h"
 #include "reports/CsvExport.h"
 #include "reports/FileDestination.h"

@@ -2,7 +2,7 @@
 #include "tools/km4/EntryCommandSupport.h"
 #include "tools/km4/StderrReporter.h"
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "catalogue/Catalogue.h"
 #include "entry/DatiSerramentoModel.h"
 #include "job/Commessa.h"

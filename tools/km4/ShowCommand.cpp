@@ -1,7 +1,7 @@
 #include "tools/km4/Command.h"
 #include "tools/km4/StderrReporter.h"
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "job/Commessa.h"
 #include "job/JobFileFields.h"
 

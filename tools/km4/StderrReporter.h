@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Reporter.h"
+#include "base/Reporter.h"
 
 // Messages go to stderr; there is nobody to answer a question, so the answer is No.
 class CStderrReporter : public IReporter

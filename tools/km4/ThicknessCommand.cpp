@@ -1,6 +1,6 @@
 #include "tools/km4/Command.h"
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "entry/HingeTypes.h"
 #include "entry/Thickness.h"
 

@@ -1,8 +1,8 @@
 #include "tools/km4/Command.h"
 #include "tools/km4/StderrReporter.h"
 
-#include "app/AppInfo.h"
 #include "app/Settings.h"
+#include "base/AppInfo.h"
 #include "catalogue/Catalogue.h"
 #include "update/Download.h"
 #include "update/UpdateCore.h"

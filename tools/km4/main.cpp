@@ -2,8 +2,8 @@
 
 #include "tools/km4/Command.h"
 
-#include "app/AppInfo.h"
 #include "app/Language.h"
+#include "base/AppInfo.h"
 
 #include <wx/filename.h>
 #include <wx/init.h>

@@ -1,0 +1,162 @@
+#include "app/ui/Kolmexa4App.h"
+
+#include "app/CommandLine.h"
+#include "app/Language.h"
+#include "base/AppInfo.h"
+#include "base/WindowIds.h"
+#include "catalogue/Catalogue.h"
+#include "graphics/ui/PicturesUi.h"
+#include "mainframe/ui/MainFrame.h"
+#include "reports/ui/KVHtmlEasyPrinting.h"
+#include "update/Download.h"
+
+#include <wx/cmdline.h>
+#include <wx/config.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
+
+#include <cstdlib>
+
+Kolmexa4App& GetApp()
+{
+    return *static_cast<Kolmexa4App*>(wxApp::GetInstance());
+}
+
+CJobFileReadAhead& Kolmexa4App::StartupRead()
+{
+    static CJobFileReadAhead readAhead;
+    return readAhead;
+}
+
+bool Kolmexa4App::OnInit()
+{
+    EnterProgramFolder();
+    SetVendorName(GetVendorName());
+    SetAppName(GetAppTitle());
+    LoadSettings();
+    CreatePrinting();
+    CreatePictures();
+    InitLanguage();
+    ReadCommandLine();
+    OpenCatalogue();
+    RegisterImageHandlers();
+    CreateMainFrame();
+    RegisterFileSystemHandlers();
+    return true;
+}
+
+int Kolmexa4App::OnExit()
+{
+    if (wxConfigBase* config = wxConfigBase::Get())
+        m_settings.Save(*config);
+    ReleaseAll();
+    return wxApp::OnExit();
+}
+
+void Kolmexa4App::ReleaseAll()
+{
+    delete m_printing;
+    m_printing = nullptr;
+    delete m_commessa;
+    m_commessa = nullptr;
+    CloseCatalogue();
+}
+
+void Kolmexa4App::NewCommessa()
+{
+    delete m_commessa;
+    m_commessa = new CCommessa();
+}
+
+EntryContext Kolmexa4App::GetEntryContext()
+{
+    const int estrusore = m_commessa ? m_commessa->Estrusore : NessunaScelta;
+    const int profilo = m_commessa ? m_commessa->Profilo : NessunaScelta;
+    return EntryContext{m_db, m_reporter, m_settings.LanguageID, m_isFrench, estrusore, profilo};
+}
+
+AggiornamentiContext Kolmexa4App::GetAggiornamentiContext()
+{
+    return AggiornamentiContext{m_settings.UrlAggiornamenti, m_db, GetCatalogueFileName(), m_serviceText,
+                                GetProgramVersion(), m_reporter};
+}
+
+void Kolmexa4App::EnterProgramFolder()
+{
+    const wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
+    wxSetWorkingDirectory(exe.GetPath(wxPATH_GET_VOLUME));
+}
+
+void Kolmexa4App::LoadSettings()
+{
+    m_settings.Load(*wxConfigBase::Get());
+}
+
+void Kolmexa4App::CreatePrinting()
+{
+    m_printing = new CKVHtmlEasyPrinting(GetAppTitle());
+}
+
+void Kolmexa4App::CreatePictures()
+{
+    m_pictures.Load();
+}
+
+void Kolmexa4App::InitLanguage()
+{
+    // The catalogue language follows the language the texts are shown in, also where the
+    // system lacks the locale and only the program's catalogues translate.
+    const LanguageChoice choice = StartLanguage(m_locale, LinguaSalvata(*wxConfigBase::Get(), m_reporter),
+                                                wxFileName::GetCwd() + wxFILE_SEP_PATH + wxS("languages"));
+    m_isFrench = choice.isFrench;
+    m_settings.LanguageID = choice.languageId;
+}
+
+void Kolmexa4App::ReadCommandLine()
+{
+    static const wxCmdLineEntryDesc entries[] = {
+        {wxCMD_LINE_PARAM, nullptr, nullptr, "nome file progetto", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL},
+        {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
+    };
+    wxCmdLineParser parser(entries, argc, argv);
+    int result = 0;
+    {
+        wxLogNull noLog;
+        result = parser.Parse(false);
+    }
+    m_startupFile.clear();
+    if (result == 0 && parser.GetParamCount() > 0)
+        m_startupFile = StartupFilePath(parser.GetParam(0), wxFileName::GetCwd());
+}
+
+void Kolmexa4App::OpenCatalogue()
+{
+    if (!::OpenCatalogue(m_db, GetCatalogueFileName(), m_serviceText, m_reporter))
+        std::exit(1);
+}
+
+void Kolmexa4App::CloseCatalogue()
+{
+    ::CloseCatalogue(m_db);
+}
+
+void Kolmexa4App::RegisterImageHandlers()
+{
+    wxImage::AddHandler(new wxXPMHandler);
+    wxImage::AddHandler(new wxPNGHandler);
+    wxImage::AddHandler(new wxJPEGHandler);
+    wxImage::AddHandler(new wxGIFHandler);
+}
+
+void Kolmexa4App::CreateMainFrame()
+{
+    auto* frame = new CMainFrame(nullptr, ID_CMAINFRAME, _("Main frame"));
+    frame->Show(true);
+}
+
+void Kolmexa4App::RegisterFileSystemHandlers()
+{
+    RegistraGestoriFileSystem();
+}

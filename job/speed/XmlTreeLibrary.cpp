@@ -1,0 +1,169 @@
+#include "job/speed/XmlTree.h"
+
+#include "job/JobFileLimits.h"
+
+#include <wx/strconv.h>
+
+#include <expat.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool IsWhiteOnly(std::string_view text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// Encodings expat does not know itself (it knows UTF-8, UTF-16, ISO-8859-1 and US-ASCII): a
+// single-byte encoding the toolkit can convert, such as windows-1252, is mapped byte by byte.
+// Expat itself refuses a map that would change the meaning of ASCII markup.
+int XMLCALL OnUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info)
+{
+    wxCSConv conv(wxString::FromUTF8(name));
+    if (!conv.IsOk())
+        return XML_STATUS_ERROR;
+    for (int byte = 0; byte < 256; ++byte)
+    {
+        const char in[2] = {static_cast<char>(byte), '\0'};
+        wchar_t out[4] = {};
+        const size_t length = byte == 0 ? size_t(wxCONV_FAILED) : conv.ToWChar(out, 4, in, 1);
+        info->map[byte] = length == 1 ? static_cast<int>(out[0]) : -1;
+    }
+    info->data = nullptr;
+    info->convert = nullptr;
+    info->release = nullptr;
+    return XML_STATUS_OK;
+}
+
+// Builds the tree while expat reads the document, so that the depth and the number of
+// elements are bounded before they cost anything. The texts follow the toolkit's document
+// model, which the reader was written against: a text is the character data between two
+// pieces of markup (references and entities do not break it), a CDATA section is a text of its
+// own, and an element's text is the first of these that is not whitespace alone.
+class CExpatTreeBuilder
+{
+public:
+    explicit CExpatTreeBuilder(CXmlTree& tree) : m_tree(tree), m_parser(XML_ParserCreate(nullptr)) {}
+    ~CExpatTreeBuilder()
+    {
+        if (m_parser)
+            XML_ParserFree(m_parser);
+    }
+    CExpatTreeBuilder(const CExpatTreeBuilder&) = delete;
+    CExpatTreeBuilder& operator=(const CExpatTreeBuilder&) = delete;
+
+    bool Parse(std::string_view bytes)
+    {
+        if (!m_parser || bytes.size() > static_cast<size_t>(INT_MAX))
+            return false;
+        XML_SetUserData(m_parser, this);
+        XML_SetElementHandler(m_parser, OnStart, OnEnd);
+        XML_SetCharacterDataHandler(m_parser, OnText);
+        XML_SetCdataSectionHandler(m_parser, OnMarkup, OnMarkup);
+        XML_SetCommentHandler(m_parser, OnComment);
+        XML_SetProcessingInstructionHandler(m_parser, OnInstruction);
+        // A default handler keeps expat from expanding the entities a document type declares,
+        // as in the toolkit: their references are dropped, and no small file can expand into
+        // a large one.
+        XML_SetDefaultHandler(m_parser, OnOther);
+        XML_SetUnknownEncodingHandler(m_parser, OnUnknownEncoding, nullptr);
+        // No text is longer than the document. Reserved, not touched: a long text then grows
+        // without being copied again and again, and only what it uses is memory.
+        m_text.reserve(bytes.size());
+        // One call: expat then never reparses a token that spans two pieces of input.
+        if (XML_Parse(m_parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) != XML_STATUS_OK)
+            return false;
+        return !m_stopped && !m_tree.Empty();
+    }
+
+private:
+    static CExpatTreeBuilder& Self(void* data) { return *static_cast<CExpatTreeBuilder*>(data); }
+
+    static void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char**)
+    {
+        CExpatTreeBuilder& self = Self(data);
+        if (self.m_stopped)
+            return;
+        self.EndText();
+        if (self.m_open.size() >= static_cast<size_t>(kMaxNestingFileCommessa))
+            return self.Stop();
+        const uint32_t parent = self.m_open.empty() ? CXmlTree::kNone : self.m_open.back();
+        const uint32_t element = self.m_tree.Add(self.m_tree.KeepName(name), parent);
+        if (element == CXmlTree::kNone)
+            return self.Stop();
+        self.m_open.push_back(element);
+        self.m_wantText = true;
+    }
+
+    static void XMLCALL OnEnd(void* data, const XML_Char*)
+    {
+        CExpatTreeBuilder& self = Self(data);
+        if (self.m_stopped)
+            return;
+        self.EndText();
+        self.m_open.pop_back();
+        self.m_wantText = !self.m_open.empty() && self.m_tree[self.m_open.back()].text.empty();
+    }
+
+    // Called for every line of a text: kept short.
+    static void XMLCALL OnText(void* data, const XML_Char* text, int length)
+    {
+        CExpatTreeBuilder& self = Self(data);
+        if (!self.m_wantText)
+            return;
+        // Expat reports each line break on its own.
+        if (length == 1)
+            self.m_text.push_back(*text);
+        else
+            self.m_text.append(text, static_cast<size_t>(length));
+    }
+
+    static void XMLCALL OnMarkup(void* data) { Self(data).EndText(); }
+    static void XMLCALL OnComment(void* data, const XML_Char*) { Self(data).EndText(); }
+    static void XMLCALL OnInstruction(void* data, const XML_Char*, const XML_Char*) { Self(data).EndText(); }
+    static void XMLCALL OnOther(void*, const XML_Char*, int) {}
+
+    // The text gathered since the last markup becomes the open element's text when it is the
+    // first one that is not whitespace alone.
+    void EndText()
+    {
+        if (m_text.empty())
+            return;
+        if (!m_stopped && !m_open.empty() && !IsWhiteOnly(m_text))
+        {
+            const uint32_t element = m_open.back();
+            if (m_tree[element].text.empty())
+            {
+                m_tree.SetText(element, m_tree.Keep(std::move(m_text)));
+                // Once an element has its text, the rest of its character data is not wanted.
+                m_wantText = false;
+            }
+        }
+        m_text.clear();
+    }
+
+    void Stop()
+    {
+        m_stopped = true;
+        m_wantText = false;
+        XML_StopParser(m_parser, XML_FALSE);
+    }
+
+    CXmlTree& m_tree;
+    XML_Parser m_parser;
+    std::vector<uint32_t> m_open;
+    std::string m_text;
+    // Whether character data now would be the open element's text: it has none yet.
+    bool m_wantText = false;
+    bool m_stopped = false;
+};
+
+} // namespace
+
+bool ParseXmlWithLibrary(std::string_view bytes, CXmlTree& tree)
+{
+    return CExpatTreeBuilder(tree).Parse(bytes);
+}

@@ -1,0 +1,182 @@
+#include "mainframe/ui/MainFrame.h"
+
+#include "app/ui/Kolmexa4App.h"
+#include "app/ui/ProgressTask.h"
+#include "base/NumberFormat.h"
+#include "base/ui/ListHeading.h"
+#include "base/ui/WindowLayoutUi.h"
+#include "catalogue/ProfileChoices.h"
+#include "graphics/ui/PicturesUi.h"
+#include "job/Commessa.h"
+#include "mainframe/MainFrameFlows.h"
+#include "mainframe/ui/IntValueChoice.h"
+#include "mainframe/ui/SerramentiList.h"
+
+#include <wx/choice.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+CMainFrame::CMainFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
+                       long style)
+    : m_entryEditor(CreateDialogEntryEditor())
+{
+    wxFrame::Create(parent, id, title, pos, size, style);
+    CreateControls();
+    RebuildRecentFilesMenu();
+    SetIcons(GetIconResource(wxS("graphics/Kolmexa4_icon.xpm")));
+    Centre(wxBOTH);
+    RestoreLayout();
+
+    // The columns can only be sized once the sizers have placed the list.
+    m_initializing = false;
+    SendSizeEvent(wxSEND_EVENT_POST);
+
+    FillEstrusori();
+    const wxString startupFile = GetApp().GetStartupFile();
+    if (startupFile.empty() || !wxFileName::FileExists(startupFile) || !ApriCommessa(startupFile))
+        NuovaCommessa();
+    // Whatever was read ahead for the start-up is stale from here on.
+    Kolmexa4App::StartupRead().Drop();
+}
+
+CMainFrame::~CMainFrame()
+{
+    RecordLayout();
+    // The controls go only after this body; a size event on the way must not reach them.
+    m_initializing = true;
+}
+
+void CMainFrame::RestoreLayout()
+{
+    const CSettings& settings = GetApp().m_settings;
+    if (LayoutPlausibileOnDisplay(settings.x, settings.y, settings.w, settings.h))
+    {
+        Move(settings.x, settings.y);
+        SetClientSize(settings.w, settings.h);
+    }
+}
+
+void CMainFrame::RecordLayout()
+{
+    CSettings& settings = GetApp().m_settings;
+    const bool maximized = IsMaximized();
+    if (!maximized)
+    {
+        int x = 0, y = 0, w = 0, h = 0;
+        GetPosition(&x, &y);
+        GetClientSize(&w, &h);
+        if (LayoutPlausibileOnDisplay(x, y, w, h))
+        {
+            settings.x = x;
+            settings.y = y;
+            settings.w = w;
+            settings.h = h;
+        }
+    }
+    settings.Maximized = maximized;
+}
+
+CCommessa* CMainFrame::Commessa() const
+{
+    return GetApp().m_commessa;
+}
+
+long CMainFrame::SelectedRow() const
+{
+    return m_serramentiList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+}
+
+wxString CMainFrame::CartellaDialoghi() const
+{
+    return CartellaIniziale(GetApp().m_settings.UltimaCartella, wxStandardPaths::Get().GetDocumentsDir(),
+                            wxGetHomeDir());
+}
+
+void CMainFrame::ResizeColumns()
+{
+    const int width = m_serramentiList->GetClientSize().GetWidth();
+    const int quantity = HeadingWidth(*m_serramentiList, 1, QuantityColumnWidth);
+    m_serramentiList->SetColumnWidth(0, NameColumnWidth(width - (quantity - QuantityColumnWidth)));
+    m_serramentiList->SetColumnWidth(1, quantity);
+}
+
+void CMainFrame::RefreshSerramentiList()
+{
+    m_serramentiList->MostraTutto();
+}
+
+void CMainFrame::FillEstrusori()
+{
+    FillIntValueChoice(m_estrusoreChoice, ListEstrusori(GetApp().m_db, GetApp().GetReporter()));
+}
+
+void CMainFrame::FillProfili(int estrusore)
+{
+    FillIntValueChoice(m_profiloChoice, ListProfili(GetApp().m_db, estrusore, GetApp().GetReporter()));
+}
+
+void CMainFrame::ShowCommessa()
+{
+    const CCommessa* commessa = Commessa();
+    if (!commessa)
+        return;
+    RefreshSerramentiList();
+    m_clienteText->ChangeValue(commessa->Cliente);
+    m_descrizioneText->ChangeValue(commessa->Descrizione);
+    m_profiloChoice->Clear();
+    // The choice must never show an extruder the order does not have: a new order without a
+    // stored extruder would otherwise keep showing the previous order's, and be refused.
+    m_estrusoreChoice->SetSelection(wxNOT_FOUND);
+    if (commessa->Estrusore > 0 || commessa->Estrusore == EstrusoreNonSpecificato)
+    {
+        SelectIntValue(m_estrusoreChoice, commessa->Estrusore);
+        FillProfili(commessa->Estrusore);
+    }
+    if (commessa->Profilo > 0)
+        SelectIntValue(m_profiloChoice, commessa->Profilo);
+}
+
+void CMainFrame::NuovaCommessa()
+{
+    GetApp().NewCommessa();
+    ApplyDefaultProfilo(GetApp().m_settings, *Commessa());
+    ShowCommessa();
+    m_profiloBloccato = false;
+    SetTitle(TitoloNuovaCommessa());
+}
+
+bool CMainFrame::ApriCommessa(const wxString& path)
+{
+    // Through the order read ahead at start-up: it serves the start-up file only, and reads
+    // afresh once dropped.
+    const JobFileSource read = ReadBehindProgress(this, [](const wxString& file, CCommessa& into) {
+        return Kolmexa4App::StartupRead().Read(file, into);
+    });
+    std::unique_ptr<CCommessa> loaded = CaricaCommessa(path, GetApp().GetReporter(), read);
+    if (!loaded)
+        return false;
+
+    Kolmexa4App& app = GetApp();
+    delete app.m_commessa;
+    app.m_commessa = loaded.release();
+
+    ShowCommessa();
+    m_profiloBloccato = true;
+    app.m_settings.FileHistory.AddFile(path);
+    RicordaCartella(app.m_settings, path);
+    RebuildRecentFilesMenu();
+    SetTitle(TitoloCommessa(path));
+    return true;
+}
+
+wxBitmap CMainFrame::GetBitmapResource(const wxString& name)
+{
+    return GetToolbarBitmap(name);
+}
+
+wxIconBundle CMainFrame::GetIconResource(const wxString& name)
+{
+    return GetProgramIcon(name);
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "mainframe/ui/EntryEditor.h"
+
+#include <wx/frame.h>
+
+#include <functional>
+#include <memory>
+
+class CCommessa;
+class CSerramentiList;
+class wxButton;
+class wxChoice;
+class wxContextMenuEvent;
+class wxListEvent;
+class wxMenu;
+class wxMenuItem;
+class wxTextCtrl;
+
+// The program's only top-level window: the header and the window entries of the job order
+// that the application holds, and the commands that start, open and save job orders.
+class CMainFrame : public wxFrame
+{
+public:
+    CMainFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
+               const wxSize& size = wxSize(500, 400), long style = wxDEFAULT_FRAME_STYLE);
+    ~CMainFrame() override;
+
+    void ShowCommessa();
+    void RefreshSerramentiList();
+    void FillEstrusori();
+    void FillProfili(int estrusore);
+    // True when the order was written.
+    bool SalvaCommessa();
+    // Always asks for the path; a written file binds the order to it.
+    bool SalvaCommessaConNome();
+    // True when the action that asked may go on (see the flows' ChiediSalvataggio).
+    bool ChiediSalvataggio();
+    void NuovaCommessa();
+    // True when the file was accepted; a refused file leaves the order being edited as it was.
+    bool ApriCommessa(const wxString& path);
+    void ModificaSerramento(long row);
+    void ResizeColumns();
+
+    // The commands the list's context menu offers for its rows.
+    static std::unique_ptr<wxMenu> CreaMenuSerramenti();
+
+    static wxBitmap GetBitmapResource(const wxString& name);
+    static wxIconBundle GetIconResource(const wxString& name);
+
+    // Replaces the window entry editor; tests put a scripted one here.
+    void SetEntryEditor(std::unique_ptr<IEntryEditor> editor) { m_entryEditor = std::move(editor); }
+    bool IsProfiloBloccato() const { return m_profiloBloccato; }
+    // Replaces the system's browser for the update check's program download; tests intercept it.
+    void SetAvviaBrowser(std::function<bool(const wxString&)> avvia) { m_avviaBrowser = std::move(avvia); }
+
+private:
+    void CreateControls();
+    void BuildMenuBar();
+    void BuildToolBar();
+    void BuildPanel();
+    void RebuildRecentFilesMenu();
+    void RestoreLayout();
+    void RecordLayout();
+
+    CCommessa* Commessa() const;
+    // The pending changes are saved or dropped as the user says; false when the action that
+    // asked must not go on.
+    bool MayDropChanges();
+    long SelectedRow() const;
+    // The folder the open and save dialogs start in.
+    wxString CartellaDialoghi() const;
+    bool Salva(bool conNome);
+    // The save dialog, with the extension rule and the question before a file is replaced;
+    // the empty text when the user gave up.
+    wxString ChiediNomeFile();
+
+    void OnClose(wxCloseEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnNew(wxCommandEvent& event);
+    void OnOpen(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    void OnPrint(wxCommandEvent& event);
+    void OnPrintUpdate(wxUpdateUIEvent& event);
+    void OnExit(wxCommandEvent& event);
+    void OnOpzioni(wxCommandEvent& event);
+    void OnAggiornamenti(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnHeaderTextChanged(wxCommandEvent& event);
+    void OnEstrusoreSelected(wxCommandEvent& event);
+    void OnProfiloSelected(wxCommandEvent& event);
+    void OnProfiloUpdate(wxUpdateUIEvent& event);
+    void OnSerramentoActivated(wxListEvent& event);
+    void OnAggiungi(wxCommandEvent& event);
+    void OnAggiungiUpdate(wxUpdateUIEvent& event);
+    void OnModifica(wxCommandEvent& event);
+    void OnElimina(wxCommandEvent& event);
+    void OnDuplica(wxCommandEvent& event);
+    void OnListContextMenu(wxContextMenuEvent& event);
+    void OnSelectionUpdate(wxUpdateUIEvent& event);
+    void OnRecentFile(wxCommandEvent& event);
+
+    wxMenu* m_fileMenu = nullptr;
+    wxTextCtrl* m_clienteText = nullptr;
+    wxTextCtrl* m_descrizioneText = nullptr;
+    wxChoice* m_estrusoreChoice = nullptr;
+    wxChoice* m_profiloChoice = nullptr;
+    CSerramentiList* m_serramentiList = nullptr;
+    wxButton* m_aggiungiButton = nullptr;
+    wxButton* m_modificaButton = nullptr;
+    wxButton* m_duplicaButton = nullptr;
+    wxButton* m_eliminaButton = nullptr;
+    bool m_initializing = true;
+    bool m_profiloBloccato = false;
+
+    // The separator before the recent files, present only while there are some.
+    wxMenuItem* m_recentSeparator = nullptr;
+    std::unique_ptr<IEntryEditor> m_entryEditor;
+    std::function<bool(const wxString&)> m_avviaBrowser;
+
+    wxDECLARE_EVENT_TABLE();
+};
