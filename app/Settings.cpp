@@ -23,21 +23,20 @@ struct DefaultKey
 {
     const wchar_t* key;
     int CSettings::*member;
-    int defaultValue;
 };
 
 const DefaultKey kDefaultKeys[] = {
-    {L"Manovra", &CSettings::Manovra, 0},
-    {L"Fulcro", &CSettings::Fulcro, 0},
-    {L"Apertura", &CSettings::Apertura, 0},
-    {L"Confezionamento", &CSettings::Confezionamento, 0},
-    {L"TipoCerniera", &CSettings::TipoCerniera, 0},
-    {L"FinituraCernieraID", &CSettings::FinituraCernieraID, -1},
-    {L"TipoComando", &CSettings::TipoComando, 0},
-    {L"CodiceComandoID", &CSettings::CodiceComandoID, -1},
-    {L"FinituraComandoID", &CSettings::FinituraComandoID, -1},
-    {L"EstrusoreID", &CSettings::EstrusoreID, -1},
-    {L"ProfiloID", &CSettings::ProfiloID, -1},
+    {L"Manovra", &CSettings::Manovra},
+    {L"Fulcro", &CSettings::Fulcro},
+    {L"Apertura", &CSettings::Apertura},
+    {L"Confezionamento", &CSettings::Confezionamento},
+    {L"TipoCerniera", &CSettings::TipoCerniera},
+    {L"FinituraCernieraID", &CSettings::FinituraCernieraID},
+    {L"TipoComando", &CSettings::TipoComando},
+    {L"CodiceComandoID", &CSettings::CodiceComandoID},
+    {L"FinituraComandoID", &CSettings::FinituraComandoID},
+    {L"EstrusoreID", &CSettings::EstrusoreID},
+    {L"ProfiloID", &CSettings::ProfiloID},
 };
 
 } // namespace
@@ -51,24 +50,26 @@ wxString DefaultUrlAggiornamenti()
 // insist on a whole number so that an unreadable value falls back to the default.
 void CSettings::Load(wxConfigBase& config)
 {
+    // A missing or unreadable value takes the one written in the class.
+    const CSettings defaults;
     config.SetPath(wxS("/Mainframe/Layout"));
-    x = ReadSettingInt(config, wxS("x"), 50);
-    y = ReadSettingInt(config, wxS("y"), 50);
-    w = ReadSettingInt(config, wxS("w"), 600);
-    h = ReadSettingInt(config, wxS("h"), 400);
-    Maximized = ReadBool(config, wxS("Maximized"), false);
+    x = ReadSettingInt(config, wxS("x"), defaults.x);
+    y = ReadSettingInt(config, wxS("y"), defaults.y);
+    w = ReadSettingInt(config, wxS("w"), defaults.w);
+    h = ReadSettingInt(config, wxS("h"), defaults.h);
+    Maximized = ReadBool(config, wxS("Maximized"), defaults.Maximized);
 
     config.SetPath(wxS("/Settings/MRU"));
     FileHistory.Load(config);
 
     config.SetPath(wxS("/Settings"));
-    RagioneSociale = config.Read(wxS("RagioneSociale"), wxString());
-    UltimaCartella = config.Read(wxS("UltimaCartella"), wxString());
-    UrlAggiornamenti = config.Read(wxS("UrlAggiornamenti"), DefaultUrlAggiornamenti());
+    RagioneSociale = config.Read(wxS("RagioneSociale"), defaults.RagioneSociale);
+    UltimaCartella = config.Read(wxS("UltimaCartella"), defaults.UltimaCartella);
+    UrlAggiornamenti = config.Read(wxS("UrlAggiornamenti"), defaults.UrlAggiornamenti);
 
     config.SetPath(wxS("/Settings/DefaultSerramenti"));
     for (const DefaultKey& k : kDefaultKeys)
-        this->*k.member = ReadSettingInt(config, k.key, k.defaultValue);
+        this->*k.member = ReadSettingInt(config, k.key, defaults.*k.member);
 }
 
 void CSettings::Save(wxConfigBase& config) const
