@@ -61,11 +61,17 @@ CommandLineAnswer AnswerCommandLine(int argc, const char* const* argv, std::FILE
             }
         }
         if (++files == 1)
+        {
             answer.jobFile = arg;
+            answer.jobFileIndex = i;
+        }
     }
     // More than one file is not a start-up file: the start-up opens a new order then.
     if (files != 1)
+    {
         answer.jobFile = nullptr;
+        answer.jobFileIndex = 0;
+    }
     return answer;
 }
 

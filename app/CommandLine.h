@@ -17,6 +17,9 @@ struct CommandLineAnswer
     // The one argument that is not an option, as given: the job file, when it goes on. Null
     // without one, and with more than one (the start-up refuses those).
     const char* jobFile = nullptr;
+    // Where that argument stands in argv (0 without one), so that the start-up can take it
+    // as the toolkit converted it instead of reading the command line a second time.
+    int jobFileIndex = 0;
 };
 
 // Reads argv[1..]; "--" ends the options, so a job file whose name begins with "-" can

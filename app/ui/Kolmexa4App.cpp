@@ -1,6 +1,5 @@
 #include "app/ui/Kolmexa4App.h"
 
-#include "app/CommandLine.h"
 #include "app/Language.h"
 #include "base/AppInfo.h"
 #include "base/WindowIds.h"
@@ -10,11 +9,9 @@
 #include "reports/ui/KVHtmlEasyPrinting.h"
 #include "update/Download.h"
 
-#include <wx/cmdline.h>
 #include <wx/config.h>
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/log.h>
 #include <wx/stdpaths.h>
 
 #include <cstdlib>
@@ -28,6 +25,12 @@ CJobFileReadAhead& Kolmexa4App::StartupRead()
 {
     static CJobFileReadAhead readAhead;
     return readAhead;
+}
+
+CommandLineAnswer& Kolmexa4App::CommandLine()
+{
+    static CommandLineAnswer answer;
+    return answer;
 }
 
 bool Kolmexa4App::OnInit()
@@ -116,19 +119,11 @@ void Kolmexa4App::InitLanguage()
 
 void Kolmexa4App::ReadCommandLine()
 {
-    static const wxCmdLineEntryDesc entries[] = {
-        {wxCMD_LINE_PARAM, nullptr, nullptr, "nome file progetto", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL},
-        {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
-    };
-    wxCmdLineParser parser(entries, argc, argv);
-    int result = 0;
-    {
-        wxLogNull noLog;
-        result = parser.Parse(false);
-    }
+    // The argument main() chose, as the toolkit converted it once it had set up the locale.
+    const int index = CommandLine().jobFileIndex;
     m_startupFile.clear();
-    if (result == 0 && parser.GetParamCount() > 0)
-        m_startupFile = StartupFilePath(parser.GetParam(0), wxFileName::GetCwd());
+    if (index > 0 && index < argc)
+        m_startupFile = StartupFilePath(argv[index], wxFileName::GetCwd());
 }
 
 void Kolmexa4App::OpenCatalogue()

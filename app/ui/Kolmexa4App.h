@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandLine.h"
 #include "app/Settings.h"
 #include "base/ui/MessageBoxes.h"
 #include "entry/EntryContext.h"
@@ -31,6 +32,9 @@ public:
     // The job file named on the command line, read from the start of the process on, before
     // the toolkit is up (see main); the main window opens the start-up file through it.
     static CJobFileReadAhead& StartupRead();
+    // The command line as main() read it, before the toolkit started; the start-up takes the
+    // job file from it.
+    static CommandLineAnswer& CommandLine();
     IReporter& GetReporter() { return m_reporter; }
     // What a window entry of the current order works against: the catalogue, its language,
     // the order's profile system and the message boxes.

@@ -32,6 +32,7 @@ int main(int argc, char** argv)
     const CommandLineAnswer answer = AnswerCommandLine(argc, argv, stdout, stderr);
     if (answer.ends)
         return answer.status;
+    Kolmexa4App::CommandLine() = answer;
     // The order named on the command line is read while the toolkit and the windows start,
     // which takes about as long. Should this guess of the path differ from the one the
     // start-up settles on, the order is simply read again then.

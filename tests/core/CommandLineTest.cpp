@@ -38,6 +38,9 @@ TEST(CommandLine, JobFileArgument)
         const std::string shown = argv.size() > 1 ? argv[1] : "(none)";
         EXPECT_FALSE(answer.ends) << shown;
         EXPECT_EQ(std::string(c.jobFile ? c.jobFile : ""), std::string(answer.jobFile ? answer.jobFile : "")) << shown;
+        // The start-up takes the file by its place in argv: the same argument, or none.
+        EXPECT_EQ(answer.jobFile, answer.jobFileIndex > 0 ? argv[static_cast<size_t>(answer.jobFileIndex)] : nullptr)
+            << shown;
     }
 }
 
