@@ -1,5 +1,7 @@
 #pragma once
 
+// Measured by BM_JobFileLoad (bench/JobFileBench.cpp, tools/bench-jobfile.sh) and tools/bench-open.sh.
+
 #include <cstddef>
 
 // Memory for the large, short-lived buffers of reading a job file: its bytes and its element

@@ -5,7 +5,7 @@ CJobFileReadAhead::~CJobFileReadAhead()
     Drop();
 }
 
-void CJobFileReadAhead::Start(const wxString& path)
+void CJobFileReadAhead::Start(const wxString& path, JobFileSource read)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
     Finish();
@@ -13,7 +13,7 @@ void CJobFileReadAhead::Start(const wxString& path)
         return;
     m_path = path;
     // The thread reads into members nobody else touches until it has been joined.
-    m_thread = std::thread([this, path] { m_status = ReadJobFileAt(path, m_commessa); });
+    m_thread = std::thread([this, path, read = std::move(read)] { m_status = read(path, m_commessa); });
 }
 
 JobFileStatus CJobFileReadAhead::Read(const wxString& path, CCommessa& commessa)

@@ -1,5 +1,7 @@
 #pragma once
 
+// Measured by tools/bench-open.sh: from the start of `kolmexa4 ORDER.km4` to the order on screen.
+
 #include "job/Commessa.h"
 
 #include <wx/string.h>
@@ -20,8 +22,9 @@ public:
     CJobFileReadAhead(const CJobFileReadAhead&) = delete;
     CJobFileReadAhead& operator=(const CJobFileReadAhead&) = delete;
 
-    // Starts reading `path` (an empty path reads nothing); whatever was read before is dropped.
-    void Start(const wxString& path);
+    // Starts reading `path` with `read` (an empty path reads nothing); whatever was read
+    // before is dropped.
+    void Start(const wxString& path, JobFileSource read = ReadJobFileAt);
     // Reads `path` into a fresh `commessa`: the order read ahead, waited for if need be, when
     // this is the first reading since Start, of the same file, and the file was accepted;
     // otherwise ReadJobFileAt. Callable from any thread.

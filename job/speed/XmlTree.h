@@ -1,5 +1,7 @@
 #pragma once
 
+// Measured by BM_JobFileLoad and BM_JobFileLoadHostile (bench/JobFileBench.cpp, tools/bench-jobfile.sh).
+
 #include "job/speed/BulkMemory.h"
 
 #include <cstdint>

@@ -1,3 +1,6 @@
+// The XML library's reading for every document the plain parser gives up on; measured by
+// BM_JobFileLoadHostile (bench/JobFileBench.cpp, tools/bench-jobfile.sh).
+
 #include "job/speed/XmlTree.h"
 
 #include "job/JobFileLimits.h"

@@ -1,3 +1,6 @@
+// The fast path of reading a job file, for the documents the program writes itself; measured by
+// BM_JobFileLoad (bench/JobFileBench.cpp, tools/bench-jobfile.sh).
+
 #include "job/speed/XmlTree.h"
 
 #include "job/Utf8.h"

@@ -26,6 +26,17 @@ void WriteOrder(const wxString& path, const wxString& cliente, int entries)
     ASSERT_TRUE(order.Save(path, reporter));
 }
 
+// Reads as the program does and marks the customer, so that an order handed over can be told
+// from one read afresh: a read-ahead that read nothing would pass every other check here.
+const wxString kMark = wxS(" (letto in anticipo)");
+
+JobFileStatus ReadAndMark(const wxString& path, CCommessa& order)
+{
+    const JobFileStatus status = ReadJobFileAt(path, order);
+    order.Cliente += kMark;
+    return status;
+}
+
 TEST(JobFileReadAhead, HandsOverTheFileItReadThenReadsAfresh)
 {
     CTempDir dir;
@@ -33,10 +44,10 @@ TEST(JobFileReadAhead, HandsOverTheFileItReadThenReadsAfresh)
     WriteOrder(path, wxS("Rossi"), 3);
 
     CJobFileReadAhead ahead;
-    ahead.Start(path);
+    ahead.Start(path, ReadAndMark);
     CCommessa first;
     ASSERT_EQ(JobFileStatus::Accepted, ahead.Read(path, first));
-    EXPECT_EQ(wxS("Rossi"), first.Cliente);
+    EXPECT_EQ(wxS("Rossi") + kMark, first.Cliente);
     ASSERT_EQ(3u, first.GetCount());
     EXPECT_EQ(wxS("Finestra 2"), first.GetSerramento(2).Nome);
 
@@ -57,7 +68,7 @@ TEST(JobFileReadAhead, NothingStaleAfterDropOrForAnotherFile)
 
     // Named at start-up but not there yet: dropped, then made.
     CJobFileReadAhead ahead;
-    ahead.Start(later);
+    ahead.Start(later, ReadAndMark);
     ahead.Drop();
     WriteOrder(later, wxS("Neri"), 1);
     CCommessa made;
@@ -65,7 +76,7 @@ TEST(JobFileReadAhead, NothingStaleAfterDropOrForAnotherFile)
     EXPECT_EQ(wxS("Neri"), made.Cliente);
 
     // Read ahead, but another file is opened first: that one is read, and the first is gone.
-    ahead.Start(later);
+    ahead.Start(later, ReadAndMark);
     CCommessa instead;
     ASSERT_EQ(JobFileStatus::Accepted, ahead.Read(other, instead));
     EXPECT_EQ(wxS("Verdi"), instead.Cliente);
