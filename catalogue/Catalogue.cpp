@@ -42,6 +42,20 @@ const std::vector<CatalogueTable>& CatalogueTables()
     return tables;
 }
 
+int CountRows(wxSQLite3Database& db, const CatalogueTable& table)
+{
+    // The name comes from the list above, never from outside.
+    return db.ExecuteScalar(wxString::Format(wxS("SELECT COUNT(*) FROM %s"), table.name));
+}
+
+wxString IntegrityCheck(wxSQLite3Database& db)
+{
+    wxSQLite3ResultSet rows = db.ExecuteQuery(wxS("PRAGMA integrity_check"));
+    const wxString result = rows.NextRow() ? rows.GetAsString(0) : wxString();
+    rows.Finalize();
+    return result;
+}
+
 bool CheckCatalogue(wxSQLite3Database& db, wxString& serviceText, IReporter& reporter)
 {
     try

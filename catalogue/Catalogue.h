@@ -26,6 +26,12 @@ struct CatalogueTable
     const char* columns; // comma separated
 };
 const std::vector<CatalogueTable>& CatalogueTables();
+// The rows of one of those tables. Throws the database's exception.
+int CountRows(wxSQLite3Database& db, const CatalogueTable& table);
+
+// The database file's own check: "ok", or the first fault it finds (empty when it says
+// nothing). Throws the database's exception.
+wxString IntegrityCheck(wxSQLite3Database& db);
 
 // Reads the structure version of an open catalogue into serviceText and checks it, and that
 // every query of CatalogueQueries can run on it; the start-up check, also run on a downloaded

@@ -181,9 +181,7 @@ bool Verifica(const wxString& path, IReporter& reporter)
     try
     {
         db.Open(path, wxString(), WXSQLITE_OPEN_READONLY);
-        wxSQLite3ResultSet rows = db.ExecuteQuery(wxS("PRAGMA integrity_check"));
-        const wxString integrita = rows.NextRow() ? rows.GetAsString(0) : wxString();
-        rows.Finalize();
+        const wxString integrita = IntegrityCheck(db);
         if (integrita != wxS("ok"))
             motivo = integrita;
     }

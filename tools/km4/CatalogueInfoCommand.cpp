@@ -24,7 +24,7 @@ int RunCatalogueInfo(const std::vector<wxString>& args)
     {
         try
         {
-            const int rows = db.ExecuteScalar(wxString::Format(wxS("SELECT COUNT(*) FROM %s"), table.name));
+            const int rows = CountRows(db, table);
             PrintLine(wxString::FromUTF8(table.name) + wxS(": ") + IntToString(rows));
         }
         catch (const wxSQLite3Exception& e)
