@@ -1,13 +1,17 @@
 // What the window entry does when the user changes a control: keep the entry in step,
-// refill the choices that depend on the change, warn, and recompute.
+// refill the choices that depend on the change, warn, and recompute. Which rule belongs to
+// which control, and what follows it, is in the control table (EntryControlTable.cpp).
 
 #include "entry/DatiSerramentoModel.h"
 
 #include "base/NumberFormat.h"
 #include "base/Reporter.h"
+#include "entry/EntryControlTable.h"
 #include "entry/EntryLimits.h"
 
 #include <wx/intl.h>
+
+#include <type_traits>
 
 bool AcceptsKey(int keyCode)
 {
@@ -15,213 +19,191 @@ bool AcceptsKey(int keyCode)
     return keyCode != ',' && keyCode != '-' && keyCode != '.';
 }
 
-void CDatiSerramentoModel::EditText(TextField field, const wxString& text)
+void CDatiSerramentoModel::EditText(int id, const wxString& text)
 {
-    CTextModel& control = Text(field);
-    control.value = text;
-    control.modified = true;
-    if (field == TextField::Spessore)
-        OnSpessoreChanged();
-    else if (field == TextField::Rostri)
-        OnRostriChanged();
+    const EntryControl* control = FindEntryControl(id);
+    if (!control || Kind(*control) != EntryKind::Text)
+        return;
+    CTextModel& field = Text(id);
+    field.value = text;
+    field.modified = true;
+    // Filling the fields for the entry being opened must not recompute.
+    if (m_inTrasferimento)
+        return;
+    Reagisci(*control, control->onChange);
 }
 
-void CDatiSerramentoModel::OnTipologiaSelected(int selection)
+void CDatiSerramentoModel::Select(int id, int index)
 {
-    m_tipologia.SetSelection(selection);
+    const EntryControl* control = FindEntryControl(id);
+    if (!control)
+        return;
+    const EntryKind kind = Kind(*control);
+    if (kind != EntryKind::Radio && kind != EntryKind::Choice)
+        return;
+    VisitControl(*control, *this,
+                 [index](auto& model)
+                 {
+                     if constexpr (requires { model.SetSelection(index); })
+                         model.SetSelection(index);
+                 });
+    Reagisci(*control, control->onChange);
+}
+
+void CDatiSerramentoModel::Check(int id, bool checked)
+{
+    const EntryControl* control = FindEntryControl(id);
+    if (!control || Kind(*control) != EntryKind::Check)
+        return;
+    VisitControl(*control, *this,
+                 [checked](auto& model)
+                 {
+                     if constexpr (std::is_same_v<std::remove_cvref_t<decltype(model)>, CCheckModel>)
+                         model.value = checked;
+                 });
+    Reagisci(*control, control->onChange);
+}
+
+void CDatiSerramentoModel::LeaveText(int id)
+{
+    if (const EntryControl* control = FindEntryControl(id))
+        Reagisci(*control, control->onLeave);
+}
+
+void CDatiSerramentoModel::Reagisci(const EntryControl& control, const EntryReaction& reaction)
+{
+    const bool procede = VisitControl(control, *this,
+                                      [&](const auto& model)
+                                      {
+                                          using Model = std::remove_cvref_t<decltype(model)>;
+                                          switch (reaction.quando)
+                                          {
+                                          case Quando::Mai:
+                                              return false;
+                                          case Quando::Sempre:
+                                              return true;
+                                          case Quando::SeSpuntato:
+                                              if constexpr (std::is_same_v<Model, CCheckModel>)
+                                                  return model.value;
+                                              break;
+                                          case Quando::SeModificato:
+                                              if constexpr (std::is_same_v<Model, CTextModel>)
+                                                  return model.modified;
+                                              break;
+                                          }
+                                          return false;
+                                      });
+    if (!procede)
+        return;
+    // The rule reads the entry, which must see the new value.
     TransferDataFromWindow();
+    if (reaction.regola && !(this->*reaction.regola)())
+        return;
+    Aggiorna(reaction.seguito);
+    if (reaction.dopo)
+        (this->*reaction.dopo)();
+}
+
+void CDatiSerramentoModel::Aggiorna(Seguito seguito)
+{
+    switch (seguito)
+    {
+    case Seguito::Niente:
+        return;
+    case Seguito::CerniereERicalcola:
+        // The hinge list is computed from the entry: it must see a size the rule just put
+        // into a field, or every hinge would be judged on the old one until the next edit.
+        TransferDataFromWindow();
+        RiempiCerniere();
+        break;
+    case Seguito::Ricalcola:
+        break;
+    }
+    Ricalcola();
+}
+
+bool CDatiSerramentoModel::RegolaTipologia()
+{
     // A second sash is usually as wide as the first: offer that as a start.
     if (m_serramento.Tipologia == 1 && m_serramento.LarghezzaAntaAffiancata == 0)
         m_larghezzaAffiancata.SetByProgram(IntToString(m_serramento.LarghezzaAnta));
     AggiornaImmagine();
-    Ricalcola();
+    return true;
 }
 
-void CDatiSerramentoModel::OnManovraSelected(int selection)
+bool CDatiSerramentoModel::RegolaApertura()
 {
-    m_manovra.SetSelection(selection);
-    Ricalcola();
-    RiempiComandi();
-}
-
-void CDatiSerramentoModel::OnFulcroSelected(int selection)
-{
-    m_fulcro.SetSelection(selection);
-    Ricalcola();
-}
-
-void CDatiSerramentoModel::OnAperturaSelected(int selection)
-{
-    m_apertura.SetSelection(selection);
-    TransferDataFromWindow();
     AggiornaImmagine();
     RiempiComandi();
-    Ricalcola();
+    return true;
 }
 
-void CDatiSerramentoModel::OnConfezionamentoSelected(int selection)
+bool CDatiSerramentoModel::RegolaFinitureCerniera()
 {
-    m_confezionamento.SetSelection(selection);
-    TransferDataFromWindow();
     RiempiFinitureCerniera();
-    Ricalcola();
+    return true;
 }
 
-void CDatiSerramentoModel::OnCernieraSelected(int index)
+bool CDatiSerramentoModel::RegolaTipoComando()
 {
-    m_cerniere.SetSelection(index);
-    TransferDataFromWindow();
-    RiempiFinitureCerniera();
-    Ricalcola();
-}
-
-void CDatiSerramentoModel::OnFinituraCernieraSelected(int index)
-{
-    m_finitureCerniera.SetSelection(index);
-    Ricalcola();
-}
-
-void CDatiSerramentoModel::OnTipoComandoSelected(int selection)
-{
-    m_tipoComando.SetSelection(selection);
-    TransferDataFromWindow();
     AggiornaEtichettaAltezza();
     RiempiComandi();
-    Ricalcola();
+    return true;
 }
 
-void CDatiSerramentoModel::OnCodiceComandoSelected(int index)
+bool CDatiSerramentoModel::RegolaFinitureComando()
 {
-    m_codiciComando.SetSelection(index);
-    TransferDataFromWindow();
     RiempiFinitureComando();
-    Ricalcola();
+    return true;
 }
 
-void CDatiSerramentoModel::OnFinituraComandoSelected(int index)
+bool CDatiSerramentoModel::RegolaAltezza350()
 {
-    m_finitureComando.SetSelection(index);
-    Ricalcola();
-}
-
-void CDatiSerramentoModel::OnKit6Clicked(bool checked)
-{
-    m_checkKit6.value = checked;
-    Ricalcola();
-}
-
-void CDatiSerramentoModel::OnKit8Clicked(bool checked)
-{
-    m_checkKit8.value = checked;
-    Ricalcola();
-}
-
-void CDatiSerramentoModel::OnChiusuraAffiancataSelected(int selection)
-{
-    m_chiusuraAffiancata.SetSelection(selection);
-    Ricalcola();
-}
-
-void CDatiSerramentoModel::OnFerrogliereSelected(int index)
-{
-    m_ferrogliere.SetSelection(index);
-    Ricalcola();
-}
-
-void CDatiSerramentoModel::OnPalettoSelected(int index)
-{
-    m_paletti.SetSelection(index);
-    Ricalcola();
-}
-
-void CDatiSerramentoModel::OnAltezza350Clicked(bool checked)
-{
-    m_checkAltezza350.value = checked;
-    if (!checked)
-        return;
-    TransferDataFromWindow();
     // The pivot rule then turns the pivot horizontal; the recompute follows from there.
     if (m_serramento.Fulcro == 0)
         m_context.reporter.ShowInfo(_("Attenzione: possibile solo con la versione con fulcro orizzontale"));
+    return true;
 }
 
-void CDatiSerramentoModel::OnAltezza300Clicked(bool checked)
+bool CDatiSerramentoModel::RegolaAltezza300()
 {
-    m_checkAltezza300.value = checked;
-    if (checked)
+    if (m_checkAltezza300.value)
         m_context.reporter.ShowInfo(_("Attenzione: codice specifico 4700.3R o 4700.3L"));
-    Ricalcola();
+    return true;
 }
 
-void CDatiSerramentoModel::OnSpessoreChanged()
+bool CDatiSerramentoModel::RegolaSpessore()
 {
-    if (m_inTrasferimento)
-        return;
-    TransferDataFromWindow();
     if (m_serramento.SpessoreVetro >= 4)
-    {
-        RiempiCerniere();
-        Ricalcola();
-    }
-    else
-    {
-        // A thickness still being typed: no list until it means something.
-        m_serramento.Articoli.clear();
-        m_righe.clear();
-    }
+        return true;
+    // A thickness still being typed: no list until it means something.
+    m_serramento.Articoli.clear();
+    m_righe.clear();
+    return false;
 }
 
-void CDatiSerramentoModel::OnRostriChanged()
+bool CDatiSerramentoModel::RegolaAltezzaLasciata()
 {
-    if (m_inTrasferimento)
-        return;
-    Ricalcola();
-}
-
-void CDatiSerramentoModel::OnLarghezzaKillFocus()
-{
-    if (!m_larghezza.modified)
-        return;
-    TransferDataFromWindow();
-    RiempiCerniere();
-    Ricalcola();
-}
-
-void CDatiSerramentoModel::OnAltezzaKillFocus()
-{
-    if (!m_altezza.modified)
-        return;
-    TransferDataFromWindow();
     // Above the limit the kit is compulsory (and ticked by the interlock); below it, a tick
     // left from a taller sash is dropped.
     if (m_serramento.AltezzaAnta <= kAltezzaKit6Obbligatorio && m_checkKit6.value)
         m_checkKit6.value = false;
-    RiempiCerniere();
-    Ricalcola();
+    return true;
 }
 
-void CDatiSerramentoModel::OnSpessoreKillFocus()
+bool CDatiSerramentoModel::RegolaSpessoreLasciato()
 {
-    if (!m_spessore.modified)
-        return;
     // The hinge list already reflects the typed thickness (it is refilled on every change).
     if (NessunaCernieraEseguibile())
         m_context.reporter.ShowError(_("Non eseguibile"));
-    TransferDataFromWindow();
-    RiempiCerniere();
-    Ricalcola();
+    return true;
 }
 
-void CDatiSerramentoModel::OnLarghezzaAffiancataKillFocus()
+bool CDatiSerramentoModel::RegolaLarghezzaAffiancataLasciata()
 {
-    TransferDataFromWindow();
     if (m_serramento.Tipologia != 1 || m_serramento.LarghezzaAnta != 0)
-        return;
+        return false;
     m_larghezza.SetByProgram(IntToString(m_serramento.LarghezzaAntaAffiancata));
     m_larghezza.selectAll = true;
-    // The hinge list is computed from the entry: it must see the width just put in, or
-    // every hinge would be judged on a width of 0 until the next edit.
-    TransferDataFromWindow();
-    RiempiCerniere();
-    Ricalcola();
+    return true;
 }

@@ -1,6 +1,7 @@
 #include "entry/DatiSerramentoModel.h"
 
 #include "base/NumberFormat.h"
+#include "entry/EntryControlTable.h"
 #include "entry/HingeTypes.h"
 #include "entry/Thickness.h"
 
@@ -8,6 +9,7 @@
 
 #include <climits>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -34,30 +36,34 @@ int Totale(int lineQuantity, int entryQuantity)
     return static_cast<int>(total);
 }
 
+template <class Model, class Wanted> constexpr bool kIs = std::is_same_v<std::remove_cvref_t<Model>, Wanted>;
+
 } // namespace
 
 CDatiSerramentoModel::CDatiSerramentoModel(const EntryContext& context) : m_context(context)
 {
-    m_checkAltezza350.label = _("Altezza cremonese inferiore a 350 mm");
-    m_checkAltezza300.label = _("Altezza cremonese 300 mm");
+    for (const EntryControl& control : EntryControls())
+        VisitControl(control, *this,
+                     [&](auto& model)
+                     {
+                         if constexpr (kIs<decltype(model), CCheckModel>)
+                             model.label = wxGetTranslation(wxString::FromUTF8(control.label));
+                     });
     m_checkAltezza300.shown = m_context.isFrench;
-    m_checkKit6.label = _("Kit 6 punti di chiusura");
-    m_checkKit8.label = _("Kit 8 punti di chiusura");
 }
 
-CTextModel& CDatiSerramentoModel::Text(TextField field)
+CTextModel& CDatiSerramentoModel::Text(int id)
 {
-    switch (field)
-    {
-    case TextField::Nome: return m_nome;
-    case TextField::Quantita: return m_quantita;
-    case TextField::LarghezzaAffiancata: return m_larghezzaAffiancata;
-    case TextField::Larghezza: return m_larghezza;
-    case TextField::Altezza: return m_altezza;
-    case TextField::Spessore: return m_spessore;
-    case TextField::Rostri: return m_rostri;
-    }
-    return m_nome;
+    // Not a text field: the name, as good as any for a caller that asked wrongly.
+    CTextModel* text = &m_nome;
+    if (const EntryControl* control = FindEntryControl(id))
+        VisitControl(*control, *this,
+                     [&](auto& model)
+                     {
+                         if constexpr (kIs<decltype(model), CTextModel>)
+                             text = &model;
+                     });
+    return *text;
 }
 
 void CDatiSerramentoModel::Apri(const CSerramento& entry)
@@ -71,19 +77,20 @@ bool CDatiSerramentoModel::TransferDataToWindow()
 {
     m_inTrasferimento = true;
 
-    PutIfNotZero(m_quantita, m_serramento.Quantita);
-    PutIfNotZero(m_larghezzaAffiancata, m_serramento.LarghezzaAntaAffiancata);
-    PutIfNotZero(m_larghezza, m_serramento.LarghezzaAnta);
-    PutIfNotZero(m_altezza, m_serramento.AltezzaAnta);
-    PutIfNotZero(m_spessore, m_serramento.SpessoreVetro);
-    PutIfNotZero(m_rostri, m_serramento.NRostriAntiEffrazione);
-
-    m_tipologia.SetSelection(m_serramento.Tipologia);
-    m_manovra.SetSelection(m_serramento.Manovra);
-    m_fulcro.SetSelection(m_serramento.Fulcro);
-    m_apertura.SetSelection(m_serramento.Apertura);
-    m_confezionamento.SetSelection(m_serramento.Confezionamento);
-    m_tipoComando.SetSelection(m_serramento.TipoComando);
+    // The fields, radio boxes and check boxes show the entry's values; the choices are
+    // filled and selected below, each after the look-ups it depends on.
+    for (const EntryControl& control : EntryControls())
+        std::visit(
+            Overloaded{
+                [&](const EntryBinding<CTextModel, int>& b) { PutIfNotZero(this->*b.control, m_serramento.*b.field); },
+                [&](const EntryBinding<CTextModel, wxString>& b)
+                { (this->*b.control).SetByProgram(m_serramento.*b.field); },
+                [&](const EntryBinding<CRadioModel, int>& b)
+                { (this->*b.control).SetSelection(m_serramento.*b.field); },
+                [&](const EntryBinding<CCheckModel, bool>& b) { (this->*b.control).value = m_serramento.*b.field; },
+                [](const auto&) {},
+            },
+            control.binding);
 
     RiempiCerniere();
     if (m_serramento.TipoCerniera != 0)
@@ -102,7 +109,6 @@ bool CDatiSerramentoModel::TransferDataToWindow()
         m_finitureComando.SelectKey(m_serramento.FinituraComandoID);
 
     AggiornaEtichettaAltezza();
-    m_chiusuraAffiancata.SetSelection(m_serramento.ChiusuraAntaAffiancata);
 
     RiempiFerrogliere(m_context.profilo);
     if (m_serramento.FerrogliereID > 0)
@@ -119,46 +125,22 @@ bool CDatiSerramentoModel::TransferDataToWindow()
     MostraArticoli();
     AggiornaImmagine();
 
-    // What the validators carry: the name and the four check boxes.
-    m_nome.SetByProgram(m_serramento.Nome);
-    m_checkAltezza350.value = m_serramento.AltCremMartInf350;
-    m_checkAltezza300.value = m_serramento.AltCremonese300;
-    m_checkKit6.value = m_serramento.Kit6PuntiChiusura;
-    m_checkKit8.value = m_serramento.Kit8PuntiChiusura;
-
     m_inTrasferimento = false;
     return true;
 }
 
 bool CDatiSerramentoModel::TransferDataFromWindow()
 {
-    m_serramento.Nome = m_nome.value;
-    m_serramento.AltCremMartInf350 = m_checkAltezza350.value;
-    m_serramento.AltCremonese300 = m_checkAltezza300.value;
-    m_serramento.Kit6PuntiChiusura = m_checkKit6.value;
-    m_serramento.Kit8PuntiChiusura = m_checkKit8.value;
-
-    m_serramento.Quantita = ReadNumber(m_quantita);
-    m_serramento.LarghezzaAntaAffiancata = ReadNumber(m_larghezzaAffiancata);
-    m_serramento.LarghezzaAnta = ReadNumber(m_larghezza);
-    m_serramento.AltezzaAnta = ReadNumber(m_altezza);
-    m_serramento.SpessoreVetro = ReadNumber(m_spessore);
-    m_serramento.NRostriAntiEffrazione = ReadNumber(m_rostri);
-
-    m_serramento.Tipologia = m_tipologia.selection;
-    m_serramento.Manovra = m_manovra.selection;
-    m_serramento.Fulcro = m_fulcro.selection;
-    m_serramento.Apertura = m_apertura.selection;
-    m_serramento.Confezionamento = m_confezionamento.selection;
-    m_serramento.TipoComando = m_tipoComando.selection;
-    m_serramento.ChiusuraAntaAffiancata = m_chiusuraAffiancata.selection;
-
-    m_serramento.TipoCerniera = m_cerniere.SelectedKey(0);
-    m_serramento.FinituraCernieraID = m_finitureCerniera.SelectedKey(NessunaScelta);
-    m_serramento.CodiceComandoID = m_codiciComando.SelectedKey(NessunaScelta);
-    m_serramento.FinituraComandoID = m_finitureComando.SelectedKey(NessunaScelta);
-    m_serramento.FerrogliereID = m_ferrogliere.SelectedKey(NessunaScelta);
-    m_serramento.PalettoID = m_paletti.SelectedKey(NessunaScelta);
+    for (const EntryControl& control : EntryControls())
+        std::visit(
+            Overloaded{
+                [&](const EntryBinding<CTextModel, int>& b) { m_serramento.*b.field = ReadNumber(this->*b.control); },
+                [&](const EntryBinding<CTextModel, wxString>& b) { m_serramento.*b.field = (this->*b.control).value; },
+                [&](const EntryBinding<CRadioModel, int>& b) { m_serramento.*b.field = (this->*b.control).selection; },
+                [&](const EntryBinding<CCheckModel, bool>& b) { m_serramento.*b.field = (this->*b.control).value; },
+                [&](const auto& b) { m_serramento.*b.field = (this->*b.control).SelectedKey(control.nessuno); },
+            },
+            control.binding);
     return true;
 }
 

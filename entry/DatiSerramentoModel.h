@@ -5,6 +5,7 @@
 // the event handlers and the interlocks. The dialog only copies this state into its controls
 // and forwards its events here; the tests and km4 drive it directly.
 
+#include "base/WindowIds.h"
 #include "entry/EntryContext.h"
 #include "entry/EntryControls.h"
 #include "graphics/WindowPicture.h"
@@ -14,17 +15,9 @@
 
 #include <vector>
 
-// The text fields of the dialog, in their tab order.
-enum class TextField
-{
-    Nome,
-    Quantita,
-    LarghezzaAffiancata,
-    Larghezza,
-    Altezza,
-    Spessore,
-    Rostri,
-};
+struct EntryControl;
+struct EntryReaction;
+enum class Seguito;
 
 // How a recompute ended: with a parts list, with a red message row, or silently because
 // some input is still missing.
@@ -82,7 +75,8 @@ public:
     std::vector<CSummaryRow> m_righe;   // the summary list
     bool m_inTrasferimento = false;     // text events must not recompute meanwhile
 
-    CTextModel& Text(TextField field);
+    // The text field with the window id.
+    CTextModel& Text(int id);
 
     // --- Moving data between the entry and the controls (DatiSerramentoModel.cpp) -------
     // Opens the entry as the dialog does: its values and stored parts list shown, then the
@@ -125,40 +119,22 @@ public:
     bool Validate();
     // The opening checks, then the parts list of the entry (or the reason there is none).
     RecomputeResult Ricalcola();
+    // Why the last recompute refused the entry (the red row's text); empty unless it did.
+    const wxString& Motivo() const { return m_motivo; }
 
-    // --- Event handlers (DatiSerramentoHandlers.cpp) ------------------------------------
+    // --- Events of the controls (DatiSerramentoHandlers.cpp) ---------------------------
     // Each takes the control's new value, as the event brings it, and does what the dialog
-    // does on that event.
+    // does on that event: the control's own rule (EntryControlTable.cpp), then the one
+    // refresh every change ends in. The control is named by its window id.
 
-    // The user changed the text of a field: marks it modified (what the focus-lost handlers
-    // look at) and runs the field's text-changed handler.
-    void EditText(TextField field, const wxString& text);
-
-    void OnTipologiaSelected(int selection);
-    void OnManovraSelected(int selection);
-    void OnFulcroSelected(int selection);
-    void OnAperturaSelected(int selection);
-    void OnConfezionamentoSelected(int selection);
-    void OnCernieraSelected(int index);
-    void OnFinituraCernieraSelected(int index);
-    void OnTipoComandoSelected(int selection);
-    void OnCodiceComandoSelected(int index);
-    void OnFinituraComandoSelected(int index);
-    void OnKit6Clicked(bool checked);
-    void OnKit8Clicked(bool checked);
-    void OnChiusuraAffiancataSelected(int selection);
-    void OnFerrogliereSelected(int index);
-    void OnPalettoSelected(int index);
-    void OnAltezza350Clicked(bool checked);
-    void OnAltezza300Clicked(bool checked);
-
-    void OnSpessoreChanged();
-    void OnRostriChanged();
-
-    void OnLarghezzaKillFocus();
-    void OnAltezzaKillFocus();
-    void OnSpessoreKillFocus();
-    void OnLarghezzaAffiancataKillFocus();
+    // The user changed the text of a field: marks it modified (what the focus-lost rules look
+    // at); text put in while the entry is being shown goes no further.
+    void EditText(int id, const wxString& text);
+    // A radio box's or a choice's new selection.
+    void Select(int id, int index);
+    void Check(int id, bool checked);
+    // The focus left a text field.
+    void LeaveText(int id);
 
     // --- Interlocks (DatiSerramentoUpdateUI.cpp) ----------------------------------------
     // The update rules the dialog runs at idle time: enable, disable, force values, and
@@ -166,6 +142,24 @@ public:
     bool UpdateUI();
 
 private:
+    friend const std::vector<EntryControl>& EntryControls();
+
+    // The controls' own rules; false when the event ends with the rule.
+    bool RegolaTipologia();
+    bool RegolaApertura();
+    bool RegolaFinitureCerniera();
+    bool RegolaTipoComando();
+    bool RegolaFinitureComando();
+    bool RegolaAltezza350();
+    bool RegolaAltezza300();
+    bool RegolaSpessore();
+    bool RegolaAltezzaLasciata();
+    bool RegolaSpessoreLasciato();
+    bool RegolaLarghezzaAffiancataLasciata();
+
+    void Reagisci(const EntryControl& control, const EntryReaction& reaction);
+    void Aggiorna(Seguito seguito);
+
     bool ValidateNumericFields();
     RecomputeResult StopWithMessage(const wxString& text);
 
@@ -184,5 +178,6 @@ private:
     bool UpdateAltezza300();
 
     EntryContext m_context;
+    wxString m_motivo;
     int m_aperturaComandi = -1; // opening side the handle codes were listed for; -1 never listed
 };

@@ -5,6 +5,7 @@
 #include "base/NumberFormat.h"
 #include "base/Reporter.h"
 #include "catalogue/PartsList.h"
+#include "entry/EntryControlTable.h"
 #include "entry/EntryLimits.h"
 #include "entry/HingeTypes.h"
 #include "entry/Thickness.h"
@@ -194,10 +195,11 @@ wxString ErroreConferma(const CDatiSerramentoModel& m)
 
 bool CDatiSerramentoModel::ValidateNumericFields()
 {
-    CTextModel* const fields[] = {&m_quantita, &m_larghezzaAffiancata, &m_larghezza,
-                                  &m_altezza,  &m_spessore,            &m_rostri};
-    for (CTextModel* field : fields)
+    for (const EntryControl& control : EntryControls())
     {
+        if (!IsNumeric(control))
+            continue;
+        const CTextModel* field = &Text(control.id);
         // As with the toolkit's validators, a disabled field is not checked.
         if (!field->enabled)
             continue;
@@ -226,6 +228,7 @@ bool CDatiSerramentoModel::Validate()
 RecomputeResult CDatiSerramentoModel::StopWithMessage(const wxString& text)
 {
     MostraMessaggio(text);
+    m_motivo = text;
     return RecomputeResult::Refused;
 }
 
@@ -233,6 +236,7 @@ RecomputeResult CDatiSerramentoModel::Ricalcola()
 {
     m_serramento.Articoli.clear();
     m_righe.clear();
+    m_motivo.clear();
     if (!TransferDataFromWindow())
         return RecomputeResult::Incomplete;
 

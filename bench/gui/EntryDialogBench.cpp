@@ -24,17 +24,17 @@ CSerramento StoredWindow()
     model.Apri(DoubleWindow(0));
     // Ids the catalogue does not offer for this window fall back to its first choice.
     if (!model.m_cerniere.Selected())
-        model.OnCernieraSelected(0);
+        model.Select(ID_CHOICE_CERNIERA, 0);
     if (!model.m_finitureCerniera.Selected())
-        model.OnFinituraCernieraSelected(0);
+        model.Select(ID_CHOICE_FINITURA_CERNIERA, 0);
     if (!model.m_codiciComando.Selected())
-        model.OnCodiceComandoSelected(0);
+        model.Select(ID_CHOICE_CODICE_COMANDO, 0);
     if (!model.m_finitureComando.Selected())
-        model.OnFinituraComandoSelected(0);
+        model.Select(ID_CHOICE_FINITURA_COMANDO, 0);
     if (!model.m_ferrogliere.Selected())
-        model.OnFerrogliereSelected(0);
+        model.Select(ID_CHOICE_FERROGLIERE, 0);
     if (!model.m_paletti.Selected())
-        model.OnPalettoSelected(0);
+        model.Select(ID_CHOICE_PALETTO, 0);
     while (model.UpdateUI())
     {
     }
@@ -85,8 +85,8 @@ void BM_ModelWidthToSummaryRows(benchmark::State& state)
     int i = 0;
     for (auto _ : state)
     {
-        model.EditText(TextField::Larghezza, ++i % 2 ? wxS("1100") : wxS("800"));
-        model.OnLarghezzaKillFocus();
+        model.EditText(ID_TEXT_LARGHEZZA, ++i % 2 ? wxS("1100") : wxS("800"));
+        model.LeaveText(ID_TEXT_LARGHEZZA);
         model.UpdateUI();
     }
     state.counters["rows"] = static_cast<double>(model.m_righe.size());

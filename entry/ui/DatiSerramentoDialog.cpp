@@ -2,6 +2,7 @@
 
 #include "base/ui/ListHeading.h"
 #include "base/WindowIds.h"
+#include "entry/EntryControlTable.h"
 #include "graphics/ui/PicturesUi.h"
 
 #include <wx/button.h>
@@ -43,8 +44,11 @@ wxBoxSizer* NewRow(wxSizer* parent, int proportion = 0)
 CDatiSerramentoDialog::CDatiSerramentoDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
                                              const EntryContext& context, const CWindowPictures& pictures,
                                              const wxPoint& pos, const wxSize& size, long style)
-    : m_serramento(m_model.m_serramento), m_model(context), m_pictures(pictures)
+    : m_model(context), m_serramento(m_model.m_serramento), m_pictures(pictures),
+      m_controlli(EntryControls().size(), nullptr)
 {
+    Bind(wxEVT_UPDATE_UI, &CDatiSerramentoDialog::OnUpdateUI, this);
+    Bind(wxEVT_SIZE, &CDatiSerramentoDialog::OnSize, this);
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style, wxS("dialog"));
     {
@@ -63,39 +67,57 @@ CDatiSerramentoDialog::~CDatiSerramentoDialog()
     m_layout.Save();
 }
 
-wxTextCtrl* CDatiSerramentoDialog::AddText(wxSizer* row, int id, const wxString& label, int width, bool numeric)
+void CDatiSerramentoDialog::AddGroup(wxSizer* sizer, EntryGroup group)
 {
-    row->Add(new wxStaticText(this, wxID_STATIC, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
-    auto* text = new wxTextCtrl(this, id, wxString(), wxDefaultPosition, wxSize(width, -1), 0,
-                                wxTextValidator(numeric ? wxFILTER_NUMERIC : wxFILTER_NONE));
-    row->Add(text, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
-    if (numeric)
-        text->Bind(wxEVT_CHAR, &CDatiSerramentoDialog::OnNumericChar, this);
-    return text;
+    const std::vector<EntryControl>& controls = EntryControls();
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].group == group)
+            m_controlli[i] = AddControl(sizer, controls[i]);
 }
 
-wxRadioBox* CDatiSerramentoDialog::AddRadio(wxSizer* row, int id, const wxString& label, const wxString& first,
-                                            const wxString& second)
+wxWindow* CDatiSerramentoDialog::AddControl(wxSizer* sizer, const EntryControl& control)
 {
-    const wxString items[] = {first, second};
-    auto* radio = new wxRadioBox(this, id, label, wxDefaultPosition, wxDefaultSize, 2, items, 2, wxRA_SPECIFY_COLS);
-    row->Add(radio, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
-    return radio;
-}
-
-wxChoice* CDatiSerramentoDialog::AddChoice(wxSizer* row, int id, const wxString& label, int width)
-{
-    row->Add(new wxStaticText(this, wxID_STATIC, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
-    auto* choice = new wxChoice(this, id, wxDefaultPosition, wxSize(width, -1));
-    row->Add(choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
-    return choice;
-}
-
-wxCheckBox* CDatiSerramentoDialog::AddCheck(wxSizer* row, int id, const wxString& label, bool* value)
-{
-    auto* check = new wxCheckBox(this, id, label, wxDefaultPosition, wxDefaultSize, 0, wxGenericValidator(value));
-    row->Add(check, 0, wxALIGN_LEFT | wxALL, kBorder);
-    return check;
+    const auto tr = [](const char* text) { return wxGetTranslation(wxString::FromUTF8(text)); };
+    wxWindow* window = nullptr;
+    int proportion = 0;
+    int flags = wxALIGN_CENTER_VERTICAL | wxALL;
+    switch (Kind(control))
+    {
+    case EntryKind::Text:
+        sizer->Add(new wxStaticText(this, wxID_STATIC, tr(control.label)), 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+        window = new wxTextCtrl(this, control.id, wxString(), wxDefaultPosition, wxSize(control.width, -1), 0,
+                                wxTextValidator(IsNumeric(control) ? wxFILTER_NUMERIC : wxFILTER_NONE));
+        break;
+    case EntryKind::Radio:
+    {
+        const wxString items[] = {tr(control.items[0]), tr(control.items[1])};
+        window = new wxRadioBox(this, control.id, tr(control.label), wxDefaultPosition, wxDefaultSize,
+                                CRadioModel::kCount, items, CRadioModel::kCount, wxRA_SPECIFY_COLS);
+        break;
+    }
+    case EntryKind::Choice:
+        sizer->Add(new wxStaticText(this, wxID_STATIC, tr(control.label)), 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+        window = new wxChoice(this, control.id, wxDefaultPosition, wxSize(control.width, -1));
+        break;
+    case EntryKind::Check:
+    {
+        // The label is the model's: it changes with the handle type.
+        CCheckModel& model = m_model.*std::get<EntryBinding<CCheckModel, bool>>(control.binding).control;
+        window = new wxCheckBox(this, control.id, model.label, wxDefaultPosition, wxDefaultSize, 0,
+                                wxGenericValidator(&model.value));
+        // Stacked boxes line up on the left; in a row a box sits on the row's middle.
+        const auto* box = dynamic_cast<const wxBoxSizer*>(sizer);
+        if (box && box->GetOrientation() == wxVERTICAL)
+            flags = wxALIGN_LEFT | wxALL;
+        window->Show(model.shown);
+        break;
+    }
+    }
+    if (control.stretches)
+        proportion = 1;
+    sizer->Add(window, proportion, flags, kBorder);
+    BindControl(window, control);
+    return window;
 }
 
 void CDatiSerramentoDialog::AddPesoVetro(wxSizer* row)
@@ -122,8 +144,7 @@ void CDatiSerramentoDialog::CreateControls()
 
     // Row 1: name and quantity.
     wxBoxSizer* row = NewRow(top);
-    m_nomeText = AddText(row, ID_TEXT_NOME, _("Nome del serramento"), 340, false);
-    m_quantitaText = AddText(row, ID_TEXT_QUANTITA, _("Quantita'"), 40, true);
+    AddGroup(row, EntryGroup::Nome);
     row->AddStretchSpacer();
 
     // Rows 2a to 2d beside the picture column.
@@ -131,28 +152,12 @@ void CDatiSerramentoDialog::CreateControls()
     top->Add(sash, 0, wxEXPAND);
     auto* rows = new wxBoxSizer(wxVERTICAL);
     sash->Add(rows, 0, wxEXPAND);
-
+    AddGroup(NewRow(rows), EntryGroup::Tipologia);
     row = NewRow(rows);
-    m_tipologiaRadio = AddRadio(row, ID_RADIO_TIPOLOGIA, _("Tipologia di serramento"), _("Mono anta"), _("Doppia anta"));
-    m_larghezzaAffiancataText =
-        AddText(row, ID_TEXT_LARGHEZZA_AFFIANCATA, _("Larghezza anta affiancata (mm)"), 50, true);
-
-    row = NewRow(rows);
-    m_larghezzaText = AddText(row, ID_TEXT_LARGHEZZA, _("Larghezza anta (mm)"), 50, true);
-    m_altezzaText = AddText(row, ID_TEXT_ALTEZZA, _("Altezza anta (mm)"), 50, true);
-    m_spessoreText = AddText(row, ID_TEXT_SPESSORE, _("Spessore vetro (mm)"), 50, true);
+    AddGroup(row, EntryGroup::Misure);
     AddPesoVetro(row);
-
-    row = NewRow(rows);
-    m_cernieraChoice = AddChoice(row, ID_CHOICE_CERNIERA, _("Tipo di cerniera"), 200);
-    // The hinge type takes what the row has to spare.
-    row->GetItem(m_cernieraChoice)->SetProportion(1);
-    m_finituraCernieraChoice = AddChoice(row, ID_CHOICE_FINITURA_CERNIERA, _("Finitura"));
-
-    row = NewRow(rows);
-    m_manovraRadio = AddRadio(row, ID_RADIO_MANOVRA, _("Tipo di manovra"), _("Tradizionale"), _("Logica"));
-    m_fulcroRadio = AddRadio(row, ID_RADIO_FULCRO, _("Tipo di fulcro"), _("Verticale"), _("Orizzontale"));
-    m_aperturaRadio = AddRadio(row, ID_RADIO_APERTURA, _("Tipo di apertura"), _("Anta sinistra"), _("Anta destra"));
+    AddGroup(NewRow(rows), EntryGroup::Cerniera);
+    AddGroup(NewRow(rows), EntryGroup::Movimento);
 
     auto* pictureColumn = new wxBoxSizer(wxVERTICAL);
     sash->Add(pictureColumn, 1, wxEXPAND | wxALL, kBorder);
@@ -161,27 +166,15 @@ void CDatiSerramentoDialog::CreateControls()
                                     wxDefaultPosition, wxSize(166, 157), wxBORDER_SIMPLE);
     pictureColumn->Add(m_immagine, 0, wxALIGN_RIGHT | wxALL, kBorder);
 
-    // Row 3: the handle.
+    // Row 3: the handle, with its two height boxes stacked.
     row = NewRow(top);
-    m_comandoRadio = AddRadio(row, ID_RADIO_COMANDO, _("Tipo di comando"), _("Cremonese"), _("Martellina"));
-    m_codiceComandoChoice = AddChoice(row, ID_CHOICE_CODICE_COMANDO, _("Codice"));
-    m_finituraComandoChoice = AddChoice(row, ID_CHOICE_FINITURA_COMANDO, _("Finitura"));
+    AddGroup(row, EntryGroup::Comando);
     auto* heights = new wxBoxSizer(wxVERTICAL);
     row->Add(heights, 0, wxALIGN_CENTER_VERTICAL);
-    m_altezza350Check = AddCheck(heights, ID_CHECK_ALTEZZA_350, m_model.m_checkAltezza350.label,
-                                 &m_model.m_checkAltezza350.value);
-    m_altezza300Check = AddCheck(heights, ID_CHECK_ALTEZZA_300, m_model.m_checkAltezza300.label,
-                                 &m_model.m_checkAltezza300.value);
+    AddGroup(heights, EntryGroup::AltezzeComando);
 
     // Row 4: packaging and kits.
-    row = NewRow(top);
-    m_confezionamentoRadio = AddRadio(row, ID_RADIO_CONFEZIONAMENTO, _("Confezionamento"), _("Standard (5 pz)"),
-                                      _("Industriale (20 pz)"));
-    m_kit6Check = AddCheck(row, ID_CHECK_KIT6, m_model.m_checkKit6.label, &m_model.m_checkKit6.value);
-    row->GetItem(m_kit6Check)->SetFlag(wxALIGN_CENTER_VERTICAL | wxALL);
-    m_kit8Check = AddCheck(row, ID_CHECK_KIT8, m_model.m_checkKit8.label, &m_model.m_checkKit8.value);
-    row->GetItem(m_kit8Check)->SetFlag(wxALIGN_CENTER_VERTICAL | wxALL);
-    m_rostriText = AddText(row, ID_TEXT_ROSTRI, _("Rostro antiscasso (nr. pezzi):"), 30, true);
+    AddGroup(NewRow(top), EntryGroup::Confezionamento);
 
     // Row 5: the side sash's heading.
     row = NewRow(top);
@@ -191,10 +184,7 @@ void CDatiSerramentoDialog::CreateControls()
 
     // Row 6: the side sash's accessories and the buttons.
     row = NewRow(top);
-    m_palettoNaselloRadio = AddRadio(row, ID_RADIO_PALETTO_NASELLO, _("Paletto/Nasello"), _("Due paletti"),
-                                     _("Paletto + nasello"));
-    m_ferrogliereChoice = AddChoice(row, ID_CHOICE_FERROGLIERE, _("Ferrogliere"));
-    m_palettoChoice = AddChoice(row, ID_CHOICE_PALETTO, _("Paletto"));
+    AddGroup(row, EntryGroup::AntaAffiancata);
     row->AddStretchSpacer();
     auto* ok = new wxButton(this, wxID_OK, _("OK"));
     ok->SetDefault();
@@ -215,12 +205,8 @@ void CDatiSerramentoDialog::CreateControls()
             kColumnWidths[column] < 0 ? -1 : HeadingWidth(*m_articoliList, column, kColumnWidths[column]);
     top->Add(m_articoliList, 1, wxEXPAND | wxALL, kBorder);
 
-    // The size fields wait for the user to leave them before anything is recomputed.
-    for (wxTextCtrl* text : {m_larghezzaText, m_altezzaText, m_spessoreText, m_larghezzaAffiancataText})
-        text->Bind(wxEVT_KILL_FOCUS, &CDatiSerramentoDialog::OnKillFocus, this);
-
-    // The 300 mm espagnolette exists only in the French range.
-    m_altezza300Check->Show(m_model.m_checkAltezza300.shown);
+    wxASSERT_MSG(std::find(m_controlli.begin(), m_controlli.end(), nullptr) == m_controlli.end(),
+                 "a control of the table has no place in the dialog");
 }
 
 void CDatiSerramentoDialog::DimensionaColonne()

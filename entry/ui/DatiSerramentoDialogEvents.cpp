@@ -1,93 +1,29 @@
 // The window entry dialog's events: each goes to the model's handler for that control, then
-// the controls show what the model made of it.
+// the controls show what the model made of it. Every event is bound with Bind(): the controls'
+// from the control table as they are created, the dialog's own in its constructor.
 
 #include "entry/ui/DatiSerramentoDialog.h"
 
-#include "base/WindowIds.h"
+#include "entry/EntryControlTable.h"
 
 #include <wx/textctrl.h>
 
 namespace {
 
-using SelectionHandler = void (CDatiSerramentoModel::*)(int);
-using CheckHandler = void (CDatiSerramentoModel::*)(bool);
-
-struct SelectionBinding
+wxEventTypeTag<wxCommandEvent> ChangeEvent(EntryKind kind)
 {
-    int id;
-    SelectionHandler handler;
-};
-
-struct CheckBinding
-{
-    int id;
-    CheckHandler handler;
-    bool passOn; // the event goes on to the toolkit's own handling
-};
-
-struct TextBinding
-{
-    int id;
-    TextField field;
-    bool passOn;
-};
-
-struct FocusBinding
-{
-    int id;
-    void (CDatiSerramentoModel::*handler)();
-};
-
-const SelectionBinding kRadios[] = {
-    {ID_RADIO_TIPOLOGIA, &CDatiSerramentoModel::OnTipologiaSelected},
-    {ID_RADIO_MANOVRA, &CDatiSerramentoModel::OnManovraSelected},
-    {ID_RADIO_FULCRO, &CDatiSerramentoModel::OnFulcroSelected},
-    {ID_RADIO_APERTURA, &CDatiSerramentoModel::OnAperturaSelected},
-    {ID_RADIO_CONFEZIONAMENTO, &CDatiSerramentoModel::OnConfezionamentoSelected},
-    {ID_RADIO_COMANDO, &CDatiSerramentoModel::OnTipoComandoSelected},
-    {ID_RADIO_PALETTO_NASELLO, &CDatiSerramentoModel::OnChiusuraAffiancataSelected},
-};
-
-const SelectionBinding kChoices[] = {
-    {ID_CHOICE_CERNIERA, &CDatiSerramentoModel::OnCernieraSelected},
-    {ID_CHOICE_FINITURA_CERNIERA, &CDatiSerramentoModel::OnFinituraCernieraSelected},
-    {ID_CHOICE_CODICE_COMANDO, &CDatiSerramentoModel::OnCodiceComandoSelected},
-    {ID_CHOICE_FINITURA_COMANDO, &CDatiSerramentoModel::OnFinituraComandoSelected},
-    {ID_CHOICE_FERROGLIERE, &CDatiSerramentoModel::OnFerrogliereSelected},
-    {ID_CHOICE_PALETTO, &CDatiSerramentoModel::OnPalettoSelected},
-};
-
-const CheckBinding kChecks[] = {
-    {ID_CHECK_KIT6, &CDatiSerramentoModel::OnKit6Clicked, false},
-    {ID_CHECK_KIT8, &CDatiSerramentoModel::OnKit8Clicked, false},
-    {ID_CHECK_ALTEZZA_350, &CDatiSerramentoModel::OnAltezza350Clicked, false},
-    {ID_CHECK_ALTEZZA_300, &CDatiSerramentoModel::OnAltezza300Clicked, true},
-};
-
-const TextBinding kTexts[] = {
-    {ID_TEXT_NOME, TextField::Nome, false},
-    {ID_TEXT_QUANTITA, TextField::Quantita, false},
-    {ID_TEXT_LARGHEZZA_AFFIANCATA, TextField::LarghezzaAffiancata, false},
-    {ID_TEXT_LARGHEZZA, TextField::Larghezza, false},
-    {ID_TEXT_ALTEZZA, TextField::Altezza, false},
-    {ID_TEXT_SPESSORE, TextField::Spessore, true},
-    {ID_TEXT_ROSTRI, TextField::Rostri, false},
-};
-
-const FocusBinding kFocus[] = {
-    {ID_TEXT_LARGHEZZA, &CDatiSerramentoModel::OnLarghezzaKillFocus},
-    {ID_TEXT_ALTEZZA, &CDatiSerramentoModel::OnAltezzaKillFocus},
-    {ID_TEXT_SPESSORE, &CDatiSerramentoModel::OnSpessoreKillFocus},
-    {ID_TEXT_LARGHEZZA_AFFIANCATA, &CDatiSerramentoModel::OnLarghezzaAffiancataKillFocus},
-};
-
-template <class Binding, size_t N>
-const Binding* Find(const Binding (&bindings)[N], int id)
-{
-    for (const Binding& b : bindings)
-        if (b.id == id)
-            return &b;
-    return nullptr;
+    switch (kind)
+    {
+    case EntryKind::Text:
+        return wxEVT_TEXT;
+    case EntryKind::Radio:
+        return wxEVT_RADIOBOX;
+    case EntryKind::Choice:
+        return wxEVT_CHOICE;
+    case EntryKind::Check:
+        break;
+    }
+    return wxEVT_CHECKBOX;
 }
 
 // Marks the dialog busy for as long as the model handles one event.
@@ -104,50 +40,40 @@ private:
 
 } // namespace
 
-void CDatiSerramentoDialog::OnRadio(wxCommandEvent& event)
+void CDatiSerramentoDialog::BindControl(wxWindow* window, const EntryControl& control)
 {
-    if (const SelectionBinding* b = Find(kRadios, event.GetId()))
-    {
-        CBusy busy(m_occupato);
-        (m_model.*b->handler)(event.GetInt());
-    }
-    MostraModello();
+    // A command event reaches the dialog from the control, as a static table would take it.
+    Bind(ChangeEvent(Kind(control)), &CDatiSerramentoDialog::OnChange, this, control.id);
+    // Focus and key events stay with the control itself.
+    if (control.onLeave.quando != Quando::Mai)
+        window->Bind(wxEVT_KILL_FOCUS, &CDatiSerramentoDialog::OnKillFocus, this);
+    if (IsNumeric(control))
+        window->Bind(wxEVT_CHAR, &CDatiSerramentoDialog::OnNumericChar, this);
 }
 
-void CDatiSerramentoDialog::OnChoice(wxCommandEvent& event)
+void CDatiSerramentoDialog::OnChange(wxCommandEvent& event)
 {
-    if (const SelectionBinding* b = Find(kChoices, event.GetId()))
-    {
-        CBusy busy(m_occupato);
-        (m_model.*b->handler)(event.GetInt());
-    }
-    MostraModello();
-}
-
-void CDatiSerramentoDialog::OnCheck(wxCommandEvent& event)
-{
-    const CheckBinding* b = Find(kChecks, event.GetId());
-    if (!b)
+    const EntryControl* control = FindEntryControl(event.GetId());
+    if (!control)
         return;
     {
         CBusy busy(m_occupato);
-        (m_model.*b->handler)(event.IsChecked());
+        switch (Kind(*control))
+        {
+        case EntryKind::Text:
+            m_model.EditText(control->id, event.GetString());
+            break;
+        case EntryKind::Check:
+            m_model.Check(control->id, event.IsChecked());
+            break;
+        case EntryKind::Radio:
+        case EntryKind::Choice:
+            m_model.Select(control->id, event.GetInt());
+            break;
+        }
     }
     MostraModello();
-    event.Skip(b->passOn);
-}
-
-void CDatiSerramentoDialog::OnText(wxCommandEvent& event)
-{
-    const TextBinding* b = Find(kTexts, event.GetId());
-    if (!b)
-        return;
-    {
-        CBusy busy(m_occupato);
-        m_model.EditText(b->field, event.GetString());
-    }
-    MostraModello();
-    event.Skip(b->passOn);
+    event.Skip(control->passOn);
 }
 
 void CDatiSerramentoDialog::OnKillFocus(wxFocusEvent& event)
@@ -156,11 +82,11 @@ void CDatiSerramentoDialog::OnKillFocus(wxFocusEvent& event)
     event.Skip();
     if (IsBeingDeleted() || m_model.m_inTrasferimento)
         return;
-    if (const FocusBinding* b = Find(kFocus, event.GetId()))
+    if (const EntryControl* control = FindEntryControl(event.GetId()))
     {
         LeggiControlli();
         CBusy busy(m_occupato);
-        (m_model.*b->handler)();
+        m_model.LeaveText(control->id);
     }
     MostraModello();
 }
@@ -195,33 +121,3 @@ void CDatiSerramentoDialog::OnSize(wxSizeEvent& event)
     Layout();
     DimensionaColonne();
 }
-
-// clang-format off
-wxBEGIN_EVENT_TABLE(CDatiSerramentoDialog, wxDialog)
-    EVT_RADIOBOX(ID_RADIO_TIPOLOGIA, CDatiSerramentoDialog::OnRadio)
-    EVT_RADIOBOX(ID_RADIO_MANOVRA, CDatiSerramentoDialog::OnRadio)
-    EVT_RADIOBOX(ID_RADIO_FULCRO, CDatiSerramentoDialog::OnRadio)
-    EVT_RADIOBOX(ID_RADIO_APERTURA, CDatiSerramentoDialog::OnRadio)
-    EVT_RADIOBOX(ID_RADIO_CONFEZIONAMENTO, CDatiSerramentoDialog::OnRadio)
-    EVT_RADIOBOX(ID_RADIO_COMANDO, CDatiSerramentoDialog::OnRadio)
-    EVT_RADIOBOX(ID_RADIO_PALETTO_NASELLO, CDatiSerramentoDialog::OnRadio)
-    EVT_CHOICE(ID_CHOICE_CERNIERA, CDatiSerramentoDialog::OnChoice)
-    EVT_CHOICE(ID_CHOICE_FINITURA_CERNIERA, CDatiSerramentoDialog::OnChoice)
-    EVT_CHOICE(ID_CHOICE_CODICE_COMANDO, CDatiSerramentoDialog::OnChoice)
-    EVT_CHOICE(ID_CHOICE_FINITURA_COMANDO, CDatiSerramentoDialog::OnChoice)
-    EVT_CHOICE(ID_CHOICE_FERROGLIERE, CDatiSerramentoDialog::OnChoice)
-    EVT_CHOICE(ID_CHOICE_PALETTO, CDatiSerramentoDialog::OnChoice)
-    EVT_CHECKBOX(ID_CHECK_KIT6, CDatiSerramentoDialog::OnCheck)
-    EVT_CHECKBOX(ID_CHECK_KIT8, CDatiSerramentoDialog::OnCheck)
-    EVT_CHECKBOX(ID_CHECK_ALTEZZA_350, CDatiSerramentoDialog::OnCheck)
-    EVT_CHECKBOX(ID_CHECK_ALTEZZA_300, CDatiSerramentoDialog::OnCheck)
-    EVT_TEXT(ID_TEXT_NOME, CDatiSerramentoDialog::OnText)
-    EVT_TEXT(ID_TEXT_QUANTITA, CDatiSerramentoDialog::OnText)
-    EVT_TEXT(ID_TEXT_LARGHEZZA_AFFIANCATA, CDatiSerramentoDialog::OnText)
-    EVT_TEXT(ID_TEXT_LARGHEZZA, CDatiSerramentoDialog::OnText)
-    EVT_TEXT(ID_TEXT_ALTEZZA, CDatiSerramentoDialog::OnText)
-    EVT_TEXT(ID_TEXT_SPESSORE, CDatiSerramentoDialog::OnText)
-    EVT_TEXT(ID_TEXT_ROSTRI, CDatiSerramentoDialog::OnText)
-    EVT_UPDATE_UI(wxID_ANY, CDatiSerramentoDialog::OnUpdateUI)
-    EVT_SIZE(CDatiSerramentoDialog::OnSize)
-wxEND_EVENT_TABLE()

@@ -4,6 +4,7 @@
 
 #include "entry/ui/DatiSerramentoDialog.h"
 
+#include "entry/EntryControlTable.h"
 #include "graphics/ui/PicturesUi.h"
 
 #include <wx/checkbox.h>
@@ -116,40 +117,39 @@ void LeggiTesto(const wxTextCtrl* control, CTextModel& model)
         model.value = control->GetValue();
 }
 
+// Shows one control's model in its window; true when the dialog must be laid out again.
+struct CMostra
+{
+    wxWindow* window;
+
+    bool operator()(CTextModel& model) const
+    {
+        MostraTesto(static_cast<wxTextCtrl*>(window), model);
+        return false;
+    }
+    bool operator()(const CRadioModel& model) const
+    {
+        MostraRadio(static_cast<wxRadioBox*>(window), model);
+        return false;
+    }
+    bool operator()(const CCheckModel& model) const { return MostraCheck(static_cast<wxCheckBox*>(window), model); }
+    template <class Data> bool operator()(const CChoiceModel<Data>& model) const
+    {
+        return MostraScelta(static_cast<wxChoice*>(window), model);
+    }
+};
+
 } // namespace
 
 void CDatiSerramentoDialog::MostraModello()
 {
-    MostraTesto(m_nomeText, m_model.m_nome);
-    MostraTesto(m_quantitaText, m_model.m_quantita);
-    MostraTesto(m_larghezzaAffiancataText, m_model.m_larghezzaAffiancata);
-    MostraTesto(m_larghezzaText, m_model.m_larghezza);
-    MostraTesto(m_altezzaText, m_model.m_altezza);
-    MostraTesto(m_spessoreText, m_model.m_spessore);
-    MostraTesto(m_rostriText, m_model.m_rostri);
+    const std::vector<EntryControl>& controls = EntryControls();
+    bool relayout = false;
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (m_controlli[i])
+            relayout |= VisitControl(controls[i], m_model, CMostra{m_controlli[i]});
     MostraEtichetta(m_pesoVetroText, m_model.TestoPesoVetro());
     MostraEtichetta(m_portataText, m_model.TestoPortataCerniera());
-
-    MostraRadio(m_tipologiaRadio, m_model.m_tipologia);
-    MostraRadio(m_manovraRadio, m_model.m_manovra);
-    MostraRadio(m_fulcroRadio, m_model.m_fulcro);
-    MostraRadio(m_aperturaRadio, m_model.m_apertura);
-    MostraRadio(m_confezionamentoRadio, m_model.m_confezionamento);
-    MostraRadio(m_comandoRadio, m_model.m_tipoComando);
-    MostraRadio(m_palettoNaselloRadio, m_model.m_chiusuraAffiancata);
-
-    bool relayout = false;
-    relayout |= MostraCheck(m_altezza350Check, m_model.m_checkAltezza350);
-    relayout |= MostraCheck(m_altezza300Check, m_model.m_checkAltezza300);
-    relayout |= MostraCheck(m_kit6Check, m_model.m_checkKit6);
-    relayout |= MostraCheck(m_kit8Check, m_model.m_checkKit8);
-
-    relayout |= MostraScelta(m_cernieraChoice, m_model.m_cerniere);
-    relayout |= MostraScelta(m_finituraCernieraChoice, m_model.m_finitureCerniera);
-    relayout |= MostraScelta(m_codiceComandoChoice, m_model.m_codiciComando);
-    relayout |= MostraScelta(m_finituraComandoChoice, m_model.m_finitureComando);
-    relayout |= MostraScelta(m_ferrogliereChoice, m_model.m_ferrogliere);
-    relayout |= MostraScelta(m_palettoChoice, m_model.m_paletti);
 
     if (m_immagineMostrata != m_model.m_immagine)
     {
@@ -184,14 +184,24 @@ void CDatiSerramentoDialog::MostraRighe()
 
 void CDatiSerramentoDialog::LeggiControlli()
 {
-    LeggiTesto(m_nomeText, m_model.m_nome);
-    LeggiTesto(m_quantitaText, m_model.m_quantita);
-    LeggiTesto(m_larghezzaAffiancataText, m_model.m_larghezzaAffiancata);
-    LeggiTesto(m_larghezzaText, m_model.m_larghezza);
-    LeggiTesto(m_altezzaText, m_model.m_altezza);
-    LeggiTesto(m_spessoreText, m_model.m_spessore);
-    LeggiTesto(m_rostriText, m_model.m_rostri);
-    // The check boxes carry validators bound to the model's values.
-    for (wxCheckBox* check : {m_altezza350Check, m_altezza300Check, m_kit6Check, m_kit8Check})
-        check->GetValidator()->TransferFromWindow();
+    const std::vector<EntryControl>& controls = EntryControls();
+    for (size_t i = 0; i < controls.size(); ++i)
+    {
+        if (!m_controlli[i])
+            continue;
+        switch (Kind(controls[i]))
+        {
+        case EntryKind::Text:
+            LeggiTesto(static_cast<wxTextCtrl*>(m_controlli[i]), m_model.Text(controls[i].id));
+            break;
+        case EntryKind::Check:
+            // The check boxes carry validators bound to the model's values.
+            m_controlli[i]->GetValidator()->TransferFromWindow();
+            break;
+        case EntryKind::Radio:
+        case EntryKind::Choice:
+            // Their every change comes as an event, which the model has taken already.
+            break;
+        }
+    }
 }

@@ -163,7 +163,7 @@ TEST_F(EntryTest, RecomputeBuildsTheListOnlyWhenEveryCheckPasses)
     EXPECT_EQ(model->m_righe.front().cells[ColTotale], wxString());
 
     // A recompute that stops leaves no list behind.
-    model->EditText(TextField::Altezza, wxS("3000"));
+    model->EditText(ID_TEXT_ALTEZZA, wxS("3000"));
     EXPECT_EQ(model->Ricalcola(), RecomputeResult::Refused);
     EXPECT_TRUE(model->m_serramento.Articoli.empty());
 }
@@ -238,15 +238,20 @@ TEST_F(EntryTest, ConfirmationRefusesWithTheFirstFailingCheck)
 
 TEST_F(EntryTest, ConfirmationRefusesTextTheNumericFilterDoesNotAccept)
 {
-    struct TextCase { TextField field; const char* text; bool accepted; };
+    struct TextCase
+    {
+        int field;
+        const char* text;
+        bool accepted;
+    };
     const TextCase cases[] = {
-        {TextField::Quantita, "2a", false},
-        {TextField::Larghezza, "8 00", false},
-        {TextField::Altezza, "1200mm", false},
-        {TextField::Rostri, "x", false},
-        {TextField::Spessore, "20", true},
-        {TextField::Altezza, "12e2", true},   // read as 12 by the checks, but the filter lets it pass
-        {TextField::Nome, "Cucina 2°", true}, // the name has no filter
+        {ID_TEXT_QUANTITA, "2a", false},
+        {ID_TEXT_LARGHEZZA, "8 00", false},
+        {ID_TEXT_ALTEZZA, "1200mm", false},
+        {ID_TEXT_ROSTRI, "x", false},
+        {ID_TEXT_SPESSORE, "20", true},
+        {ID_TEXT_ALTEZZA, "12e2", true},   // read as 12 by the checks, but the filter lets it pass
+        {ID_TEXT_NOME, "Cucina 2°", true}, // the name has no filter
     };
     for (const TextCase& c : cases)
     {

@@ -153,40 +153,40 @@ protected:
         const EntryContext context{m_db, reporter, languageId, french, estrusore, profilo};
         CDatiSerramentoModel m(context);
         m.Apri(CSerramento());
-        m.EditText(TextField::Nome, wxString::FromUTF8(w.name));
-        m.EditText(TextField::Quantita, wxS("2"));
-        m.OnTipologiaSelected(w.tipologia);
-        m.EditText(TextField::Larghezza, IntToString(w.width));
-        m.OnLarghezzaKillFocus();
-        m.EditText(TextField::Altezza, IntToString(w.height));
-        m.OnAltezzaKillFocus();
-        m.EditText(TextField::Spessore, IntToString(w.glass));
-        m.OnSpessoreKillFocus();
-        m.OnAperturaSelected(w.apertura);
-        m.OnManovraSelected(w.manovra);
-        m.OnFulcroSelected(w.fulcro);
-        m.OnConfezionamentoSelected(w.confezionamento);
+        m.EditText(ID_TEXT_NOME, wxString::FromUTF8(w.name));
+        m.EditText(ID_TEXT_QUANTITA, wxS("2"));
+        m.Select(ID_RADIO_TIPOLOGIA, w.tipologia);
+        m.EditText(ID_TEXT_LARGHEZZA, IntToString(w.width));
+        m.LeaveText(ID_TEXT_LARGHEZZA);
+        m.EditText(ID_TEXT_ALTEZZA, IntToString(w.height));
+        m.LeaveText(ID_TEXT_ALTEZZA);
+        m.EditText(ID_TEXT_SPESSORE, IntToString(w.glass));
+        m.LeaveText(ID_TEXT_SPESSORE);
+        m.Select(ID_RADIO_APERTURA, w.apertura);
+        m.Select(ID_RADIO_MANOVRA, w.manovra);
+        m.Select(ID_RADIO_FULCRO, w.fulcro);
+        m.Select(ID_RADIO_CONFEZIONAMENTO, w.confezionamento);
         const int hinge = m.m_cerniere.FindKey(w.hingeType);
         EXPECT_GE(hinge, 0) << w.name;
-        m.OnCernieraSelected(hinge);
-        m.OnFinituraCernieraSelected(0);
-        m.OnTipoComandoSelected(w.tipoComando);
-        m.OnCodiceComandoSelected(w.nessuna ? m.m_codiciComando.FindKey(ComandoNessuno) : 0);
+        m.Select(ID_CHOICE_CERNIERA, hinge);
+        m.Select(ID_CHOICE_FINITURA_CERNIERA, 0);
+        m.Select(ID_RADIO_COMANDO, w.tipoComando);
+        m.Select(ID_CHOICE_CODICE_COMANDO, w.nessuna ? m.m_codiciComando.FindKey(ComandoNessuno) : 0);
         if (!w.nessuna)
-            m.OnFinituraComandoSelected(0);
+            m.Select(ID_CHOICE_FINITURA_COMANDO, 0);
         if (w.tipologia == 1)
         {
-            m.EditText(TextField::LarghezzaAffiancata, IntToString(w.sideWidth));
-            m.OnLarghezzaAffiancataKillFocus();
-            m.OnChiusuraAffiancataSelected(w.chiusura);
-            m.OnFerrogliereSelected(0);
+            m.EditText(ID_TEXT_LARGHEZZA_AFFIANCATA, IntToString(w.sideWidth));
+            m.LeaveText(ID_TEXT_LARGHEZZA_AFFIANCATA);
+            m.Select(ID_RADIO_PALETTO_NASELLO, w.chiusura);
+            m.Select(ID_CHOICE_FERROGLIERE, 0);
             if (m.m_paletti.selection < 0)
-                m.OnPalettoSelected(0);
+                m.Select(ID_CHOICE_PALETTO, 0);
         }
         if (w.kit6)
-            m.OnKit6Clicked(true);
+            m.Check(ID_CHECK_KIT6, true);
         if (w.claws)
-            m.EditText(TextField::Rostri, IntToString(w.claws));
+            m.EditText(ID_TEXT_ROSTRI, IntToString(w.claws));
         while (m.UpdateUI())
         {
         }

@@ -7,8 +7,8 @@
 TEST_F(EntryTest, NewEntryOpensEmpty)
 {
     auto model = Open(CSerramento());
-    for (TextField f : {TextField::Nome, TextField::Quantita, TextField::LarghezzaAffiancata, TextField::Larghezza,
-                        TextField::Altezza, TextField::Spessore, TextField::Rostri})
+    for (int f : {ID_TEXT_NOME, ID_TEXT_QUANTITA, ID_TEXT_LARGHEZZA_AFFIANCATA, ID_TEXT_LARGHEZZA, ID_TEXT_ALTEZZA,
+                  ID_TEXT_SPESSORE, ID_TEXT_ROSTRI})
     {
         EXPECT_EQ(model->Text(f).value, wxString());
         EXPECT_FALSE(model->Text(f).modified);
@@ -82,8 +82,8 @@ TEST_F(EntryTest, RestoredFieldsAndControls)
 TEST_F(EntryTest, SwitchingToDoubleOffersTheSashWidthForTheSideSash)
 {
     auto model = Open(CompleteEntry());
-    model->EditText(TextField::Larghezza, wxS("1000"));
-    model->OnTipologiaSelected(1);
+    model->EditText(ID_TEXT_LARGHEZZA, wxS("1000"));
+    model->Select(ID_RADIO_TIPOLOGIA, 1);
     EXPECT_EQ(model->m_larghezzaAffiancata.value, wxS("1000"));
     EXPECT_EQ(model->m_immagine, WindowPicture::DoppiaL);
     model->UpdateUI();
@@ -92,7 +92,7 @@ TEST_F(EntryTest, SwitchingToDoubleOffersTheSashWidthForTheSideSash)
     EXPECT_TRUE(model->m_ferrogliere.enabled);
     EXPECT_TRUE(model->m_paletti.enabled); // "Non specificato": the bolt is the user's choice
 
-    model->OnTipologiaSelected(0);
+    model->Select(ID_RADIO_TIPOLOGIA, 0);
     EXPECT_EQ(model->m_larghezzaAffiancata.value, wxS("1000"));
     EXPECT_EQ(model->m_immagine, WindowPicture::SingolaL);
     model->UpdateUI();
@@ -102,8 +102,8 @@ TEST_F(EntryTest, SwitchingToDoubleOffersTheSashWidthForTheSideSash)
     EXPECT_FALSE(model->m_paletti.enabled);
 
     // A side sash width already entered is kept.
-    model->EditText(TextField::LarghezzaAffiancata, wxS("500"));
-    model->OnTipologiaSelected(1);
+    model->EditText(ID_TEXT_LARGHEZZA_AFFIANCATA, wxS("500"));
+    model->Select(ID_RADIO_TIPOLOGIA, 1);
     EXPECT_EQ(model->m_larghezzaAffiancata.value, wxS("500"));
 }
 
@@ -132,8 +132,8 @@ TEST_F(EntryTest, LeavingTheSideSashWidthFillsAnEmptySashWidth)
     s.LarghezzaAnta = 0;
     s.LarghezzaAntaAffiancata = 0;
     auto model = Open(s);
-    model->EditText(TextField::LarghezzaAffiancata, wxS("700"));
-    model->OnLarghezzaAffiancataKillFocus();
+    model->EditText(ID_TEXT_LARGHEZZA_AFFIANCATA, wxS("700"));
+    model->LeaveText(ID_TEXT_LARGHEZZA_AFFIANCATA);
     EXPECT_EQ(model->m_larghezza.value, wxS("700"));
     EXPECT_TRUE(model->m_larghezza.selectAll);
     EXPECT_FALSE(model->m_larghezza.modified);
@@ -143,8 +143,8 @@ TEST_F(EntryTest, LeavingTheSideSashWidthFillsAnEmptySashWidth)
 
     // With a sash width entered, leaving the field does nothing.
     model = Open(CompleteDoubleEntry());
-    model->EditText(TextField::LarghezzaAffiancata, wxS("650"));
-    model->OnLarghezzaAffiancataKillFocus();
+    model->EditText(ID_TEXT_LARGHEZZA_AFFIANCATA, wxS("650"));
+    model->LeaveText(ID_TEXT_LARGHEZZA_AFFIANCATA);
     EXPECT_EQ(model->m_larghezza.value, wxS("800"));
     EXPECT_FALSE(model->m_larghezza.selectAll);
     EXPECT_TRUE(model->m_serramento.Articoli.empty());
@@ -153,28 +153,28 @@ TEST_F(EntryTest, LeavingTheSideSashWidthFillsAnEmptySashWidth)
 TEST_F(EntryTest, TallSashForcesTheSixPointKit)
 {
     auto model = Open(CompleteEntry());
-    model->EditText(TextField::Altezza, wxS("1500"));
-    model->OnAltezzaKillFocus();
+    model->EditText(ID_TEXT_ALTEZZA, wxS("1500"));
+    model->LeaveText(ID_TEXT_ALTEZZA);
     EXPECT_TRUE(model->UpdateUI());
     EXPECT_TRUE(model->m_checkKit6.value);
     EXPECT_FALSE(model->m_checkKit6.enabled);
     EXPECT_TRUE(model->m_serramento.Kit6PuntiChiusura);
     EXPECT_FALSE(model->m_serramento.Articoli.empty()); // recomputed with the kit
 
-    model->EditText(TextField::Altezza, wxS("1200"));
-    model->OnAltezzaKillFocus();
+    model->EditText(ID_TEXT_ALTEZZA, wxS("1200"));
+    model->LeaveText(ID_TEXT_ALTEZZA);
     EXPECT_FALSE(model->m_checkKit6.value);
     EXPECT_FALSE(model->m_serramento.Kit6PuntiChiusura);
     model->UpdateUI();
     EXPECT_TRUE(model->m_checkKit6.enabled);
 
     // At 1400 the kit is free, and a tick of the user's stays until the height is edited.
-    model->OnKit6Clicked(true);
-    model->EditText(TextField::Altezza, wxS("1400"));
+    model->Check(ID_CHECK_KIT6, true);
+    model->EditText(ID_TEXT_ALTEZZA, wxS("1400"));
     model->UpdateUI();
     EXPECT_TRUE(model->m_checkKit6.enabled);
     EXPECT_TRUE(model->m_checkKit6.value);
-    model->OnAltezzaKillFocus();
+    model->LeaveText(ID_TEXT_ALTEZZA);
     EXPECT_FALSE(model->m_checkKit6.value);
 }
 
@@ -202,15 +202,15 @@ TEST_F(EntryTest, EightPointKitFollowsTheWidth)
 TEST_F(EntryTest, IndustrialLogicPackagingMakesThePivotHorizontal)
 {
     auto model = Open(CompleteEntry());
-    model->OnConfezionamentoSelected(1);
-    model->OnManovraSelected(1);
+    model->Select(ID_RADIO_CONFEZIONAMENTO, 1);
+    model->Select(ID_RADIO_MANOVRA, 1);
     EXPECT_TRUE(model->UpdateUI());
     EXPECT_EQ(model->m_fulcro.selection, 1);
     EXPECT_FALSE(model->m_fulcro.enabled);
     EXPECT_EQ(model->m_serramento.Fulcro, 1);
 
     // Back to the traditional sequence: the pivot is free again and stays horizontal.
-    model->OnManovraSelected(0);
+    model->Select(ID_RADIO_MANOVRA, 0);
     EXPECT_FALSE(model->UpdateUI());
     EXPECT_TRUE(model->m_fulcro.enabled);
     EXPECT_EQ(model->m_fulcro.selection, 1);
@@ -222,7 +222,7 @@ TEST_F(EntryTest, HandleBelow350WarnsAndLocksThePivot)
     model->Ricalcola();
     const std::vector<CArticolo> before = model->m_serramento.Articoli;
     ASSERT_FALSE(before.empty());
-    model->OnAltezza350Clicked(true);
+    model->Check(ID_CHECK_ALTEZZA_350, true);
     EXPECT_EQ(reporter.Infos(), W({"Attenzione: possibile solo con la versione con fulcro orizzontale"}));
     EXPECT_TRUE(model->m_serramento.AltCremMartInf350);
     EXPECT_EQ(model->m_serramento.Articoli, before); // the warning does not recompute
@@ -232,8 +232,8 @@ TEST_F(EntryTest, HandleBelow350WarnsAndLocksThePivot)
 
     // Ticked again with the pivot already horizontal: no warning.
     reporter.Clear();
-    model->OnAltezza350Clicked(false);
-    model->OnAltezza350Clicked(true);
+    model->Check(ID_CHECK_ALTEZZA_350, false);
+    model->Check(ID_CHECK_ALTEZZA_350, true);
     EXPECT_TRUE(reporter.messages.empty());
 }
 
@@ -246,7 +246,7 @@ TEST_F(EntryTest, SeventyKiloHingeForcesStandardPackaging)
     EXPECT_FALSE(model->UpdateUI());
     EXPECT_TRUE(model->m_confezionamento.enabled);
 
-    model->OnCernieraSelected(3); // "Portata max 70 Kg compl. int."
+    model->Select(ID_CHOICE_CERNIERA, 3); // "Portata max 70 Kg compl. int."
     EXPECT_EQ(model->m_serramento.TipoCerniera, 4);
     EXPECT_EQ(Texts(model->m_finitureCerniera), W({"BI", "OT"}));
     EXPECT_TRUE(model->UpdateUI());
@@ -270,23 +270,23 @@ TEST_F(EntryTest, FrenchHandleHeightBoxes)
     EXPECT_TRUE(model->m_checkAltezza300.enabled);
     EXPECT_TRUE(model->m_checkAltezza350.enabled);
 
-    model->OnAltezza300Clicked(true);
+    model->Check(ID_CHECK_ALTEZZA_300, true);
     EXPECT_EQ(reporter.Infos(), W({"Attenzione: codice specifico 4700.3R o 4700.3L"}));
     EXPECT_FALSE(model->m_serramento.Articoli.empty()); // recomputed
     model->UpdateUI();
     EXPECT_FALSE(model->m_checkAltezza350.enabled);
 
     reporter.Clear();
-    model->OnAltezza300Clicked(false);
+    model->Check(ID_CHECK_ALTEZZA_300, false);
     EXPECT_TRUE(reporter.messages.empty());
     EXPECT_FALSE(model->m_serramento.AltCremonese300);
-    model->OnAltezza350Clicked(true);
+    model->Check(ID_CHECK_ALTEZZA_350, true);
     model->UpdateUI();
     EXPECT_FALSE(model->m_checkAltezza300.enabled);
     EXPECT_TRUE(model->m_checkAltezza350.enabled);
 
-    model->OnAltezza350Clicked(false);
-    model->OnTipoComandoSelected(1);
+    model->Check(ID_CHECK_ALTEZZA_350, false);
+    model->Select(ID_RADIO_COMANDO, 1);
     model->UpdateUI();
     EXPECT_FALSE(model->m_checkAltezza300.enabled);
     EXPECT_EQ(model->m_checkAltezza350.label, wxS("Altezza martellina inferiore a 350 mm"));
@@ -303,9 +303,9 @@ TEST_F(EntryTest, QuantityChangeWaitsForTheNextRecompute)
         return t;
     };
     const std::vector<wxString> before = totals();
-    model->EditText(TextField::Quantita, wxS("4"));
+    model->EditText(ID_TEXT_QUANTITA, wxS("4"));
     EXPECT_EQ(totals(), before);
-    model->OnFulcroSelected(1);
+    model->Select(ID_RADIO_FULCRO, 1);
     EXPECT_NE(totals(), before);
 }
 
@@ -319,42 +319,42 @@ TEST_F(EntryTest, GlassThicknessTyping)
     ASSERT_FALSE(model->m_serramento.Articoli.empty());
 
     // "3" on the way to "30": no list until the thickness means something.
-    model->EditText(TextField::Spessore, wxS("3"));
+    model->EditText(ID_TEXT_SPESSORE, wxS("3"));
     EXPECT_TRUE(model->m_serramento.Articoli.empty());
     EXPECT_TRUE(model->m_righe.empty());
 
     // 60 mm: the hinge list is refilled (all types infeasible) and the range check speaks.
-    model->EditText(TextField::Spessore, wxS("60"));
+    model->EditText(ID_TEXT_SPESSORE, wxS("60"));
     EXPECT_TRUE(model->NessunaCernieraEseguibile());
     EXPECT_EQ(Message(*model), wxS("Lo spessore del vetro deve essere compreso tra 4 e 50"));
     EXPECT_TRUE(reporter.messages.empty());
-    model->OnSpessoreKillFocus();
+    model->LeaveText(ID_TEXT_SPESSORE);
     EXPECT_EQ(reporter.Errors(), W({"Non eseguibile"}));
 
-    model->EditText(TextField::Spessore, wxS("30"));
+    model->EditText(ID_TEXT_SPESSORE, wxS("30"));
     EXPECT_EQ(model->m_serramento.SpessoreVetro, 30);
     EXPECT_FALSE(model->m_serramento.Articoli.empty());
     reporter.Clear();
-    model->OnSpessoreKillFocus();
+    model->LeaveText(ID_TEXT_SPESSORE);
     EXPECT_TRUE(reporter.messages.empty());
 
     // Text put in while the dialog opens does not recompute.
     model->m_inTrasferimento = true;
-    model->EditText(TextField::Spessore, wxS("3"));
-    model->EditText(TextField::Rostri, wxS("2"));
+    model->EditText(ID_TEXT_SPESSORE, wxS("3"));
+    model->EditText(ID_TEXT_ROSTRI, wxS("2"));
     EXPECT_FALSE(model->m_serramento.Articoli.empty());
 }
 
 TEST_F(EntryTest, FocusLossRecomputesOnlyAfterAnEdit)
 {
     auto model = Open(CompleteEntry());
-    model->OnLarghezzaKillFocus();
-    model->OnAltezzaKillFocus();
-    model->OnSpessoreKillFocus();
+    model->LeaveText(ID_TEXT_LARGHEZZA);
+    model->LeaveText(ID_TEXT_ALTEZZA);
+    model->LeaveText(ID_TEXT_SPESSORE);
     EXPECT_TRUE(model->m_serramento.Articoli.empty());
 
-    model->EditText(TextField::Larghezza, wxS("900"));
-    model->OnLarghezzaKillFocus();
+    model->EditText(ID_TEXT_LARGHEZZA, wxS("900"));
+    model->LeaveText(ID_TEXT_LARGHEZZA);
     EXPECT_EQ(model->m_serramento.LarghezzaAnta, 900);
     EXPECT_FALSE(model->m_serramento.Articoli.empty());
 }
@@ -362,7 +362,7 @@ TEST_F(EntryTest, FocusLossRecomputesOnlyAfterAnEdit)
 TEST_F(EntryTest, ClawCountRecomputes)
 {
     auto model = Open(CompleteEntry());
-    model->EditText(TextField::Rostri, wxS("3"));
+    model->EditText(ID_TEXT_ROSTRI, wxS("3"));
     EXPECT_EQ(model->m_serramento.NRostriAntiEffrazione, 3);
     EXPECT_FALSE(model->m_serramento.Articoli.empty());
 }
@@ -371,14 +371,14 @@ TEST_F(EntryTest, ChoiceAndCheckHandlersRecompute)
 {
     struct Case { const char* what; std::function<void(CDatiSerramentoModel&)> act; };
     const Case cases[] = {
-        {"pivot", [](CDatiSerramentoModel& m) { m.OnFulcroSelected(1); }},
-        {"hinge finish", [](CDatiSerramentoModel& m) { m.OnFinituraCernieraSelected(1); }},
-        {"handle finish", [](CDatiSerramentoModel& m) { m.OnFinituraComandoSelected(0); }},
-        {"kit 6", [](CDatiSerramentoModel& m) { m.OnKit6Clicked(true); }},
-        {"kit 8", [](CDatiSerramentoModel& m) { m.OnKit8Clicked(true); }},
-        {"side sash closing", [](CDatiSerramentoModel& m) { m.OnChiusuraAffiancataSelected(0); }},
-        {"espagnolette", [](CDatiSerramentoModel& m) { m.OnFerrogliereSelected(1); }},
-        {"bolt", [](CDatiSerramentoModel& m) { m.OnPalettoSelected(2); }},
+        {"pivot", [](CDatiSerramentoModel& m) { m.Select(ID_RADIO_FULCRO, 1); }},
+        {"hinge finish", [](CDatiSerramentoModel& m) { m.Select(ID_CHOICE_FINITURA_CERNIERA, 1); }},
+        {"handle finish", [](CDatiSerramentoModel& m) { m.Select(ID_CHOICE_FINITURA_COMANDO, 0); }},
+        {"kit 6", [](CDatiSerramentoModel& m) { m.Check(ID_CHECK_KIT6, true); }},
+        {"kit 8", [](CDatiSerramentoModel& m) { m.Check(ID_CHECK_KIT8, true); }},
+        {"side sash closing", [](CDatiSerramentoModel& m) { m.Select(ID_RADIO_PALETTO_NASELLO, 0); }},
+        {"espagnolette", [](CDatiSerramentoModel& m) { m.Select(ID_CHOICE_FERROGLIERE, 1); }},
+        {"bolt", [](CDatiSerramentoModel& m) { m.Select(ID_CHOICE_PALETTO, 2); }},
     };
     for (const Case& c : cases)
     {
@@ -392,7 +392,7 @@ TEST_F(EntryTest, ChoiceAndCheckHandlersRecompute)
 TEST_F(EntryTest, HandleCodeChoiceRefillsItsFinishes)
 {
     auto model = Open(CompleteEntry());
-    model->OnCodiceComandoSelected(0); // 4703
+    model->Select(ID_CHOICE_CODICE_COMANDO, 0); // 4703
     EXPECT_EQ(model->m_serramento.CodiceComandoID, 1121);
     EXPECT_EQ(Texts(model->m_finitureComando), W({"BI"}));
     EXPECT_EQ(model->m_finitureComando.selection, -1);

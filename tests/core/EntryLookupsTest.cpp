@@ -67,7 +67,7 @@ TEST_F(EntryTest, HingeItemsCarryTheirThicknessAndFeasibility)
     EXPECT_FALSE(model->CernieraNonEseguibile(6));
 
     // A glass thicker than every hinge carries.
-    model->EditText(TextField::Spessore, wxS("60"));
+    model->EditText(ID_TEXT_SPESSORE, wxS("60"));
     EXPECT_TRUE(model->NessunaCernieraEseguibile());
     model->m_cerniere.Clear();
     EXPECT_TRUE(model->NessunaCernieraEseguibile());
@@ -122,7 +122,7 @@ TEST_F(EntryTest, PackagingChangeRefillsHingeFinishesUnselected)
 {
     auto model = Open(CompleteEntry());
     ASSERT_EQ(model->m_finitureCerniera.SelectedText(), wxS("AR"));
-    model->OnConfezionamentoSelected(1);
+    model->Select(ID_RADIO_CONFEZIONAMENTO, 1);
     EXPECT_EQ(Texts(model->m_finitureCerniera), W({"NE"}));
     EXPECT_EQ(model->m_finitureCerniera.selection, -1);
     EXPECT_EQ(model->m_serramento.FinituraCernieraID, NessunaScelta);
@@ -181,14 +181,14 @@ TEST_F(EntryTest, SideChangeSwapsTheHandleHandAndKeepsAnOfferedFinish)
         s.FinituraComandoID = c.finitura;
         auto model = Open(s);
         ASSERT_EQ(model->m_codiciComando.SelectedKey(-1), c.codice);
-        model->OnAperturaSelected(1);
+        model->Select(ID_RADIO_APERTURA, 1);
         EXPECT_EQ(model->m_codiciComando.SelectedKey(-1), c.codiceDopo) << c.codice;
         EXPECT_EQ(model->m_serramento.CodiceComandoID, c.codiceDopo);
         EXPECT_EQ(model->m_finitureComando.SelectedText(), c.finituraDopo) << c.codice << "/" << c.finitura;
         EXPECT_EQ(model->m_serramento.FinituraComandoID, c.finituraDopo.empty() ? NessunaScelta : c.finitura);
 
         // And back: the left hand again.
-        model->OnAperturaSelected(0);
+        model->Select(ID_RADIO_APERTURA, 0);
         EXPECT_EQ(model->m_codiciComando.SelectedKey(-1), c.codice);
     }
 }
@@ -202,12 +202,12 @@ TEST_F(EntryTest, SequenceChangeKeepsTheHandleHand)
     s.FinituraComandoID = 2;
     auto model = Open(s);
     ASSERT_EQ(model->m_codiciComando.SelectedKey(-1), 1117);
-    model->OnManovraSelected(1);
+    model->Select(ID_RADIO_MANOVRA, 1);
     EXPECT_EQ(model->m_codiciComando.SelectedKey(-1), 1117);
     EXPECT_EQ(model->m_serramento.CodiceComandoID, 1117);
     EXPECT_EQ(model->m_finitureComando.SelectedText(), wxS("BI"));
     // A side change after it still swaps the hand.
-    model->OnAperturaSelected(1);
+    model->Select(ID_RADIO_APERTURA, 1);
     EXPECT_EQ(model->m_codiciComando.SelectedKey(-1), 1118);
 }
 
@@ -217,19 +217,19 @@ TEST_F(EntryTest, HandleSelectionSurvivesARefillOnlyWhenStillOffered)
     CSerramento s = CompleteEntry();
     s.CodiceComandoID = 1121;
     auto model = Open(s);
-    model->OnManovraSelected(1);
+    model->Select(ID_RADIO_MANOVRA, 1);
     EXPECT_EQ(model->m_codiciComando.SelectedKey(-1), 1121);
     EXPECT_EQ(model->m_finitureComando.SelectedText(), wxS("BI"));
 
     model = Open(CompleteEntry());
-    model->OnManovraSelected(1);
+    model->Select(ID_RADIO_MANOVRA, 1);
     EXPECT_EQ(model->m_codiciComando.selection, -1);
-    model->OnManovraSelected(0);
+    model->Select(ID_RADIO_MANOVRA, 0);
     EXPECT_EQ(model->m_codiciComando.selection, -1); // lost, not remembered
 
     // Espagnolette to lever handle: no code is both, so none is selected and no finish listed.
     model = Open(CompleteEntry());
-    model->OnTipoComandoSelected(1);
+    model->Select(ID_RADIO_COMANDO, 1);
     EXPECT_EQ(model->m_codiciComando.selection, -1);
     EXPECT_EQ(model->m_serramento.CodiceComandoID, NessunaScelta);
 }
@@ -242,7 +242,7 @@ TEST_F(EntryTest, NessunaIsKeptAcrossRefillsOfLeverHandles)
     s.FinituraComandoID = NessunaScelta;
     auto model = Open(s);
     EXPECT_EQ(model->m_codiciComando.SelectedText(), wxS("Nessuna"));
-    model->OnAperturaSelected(1);
+    model->Select(ID_RADIO_APERTURA, 1);
     EXPECT_EQ(model->m_codiciComando.SelectedKey(-1), ComandoNessuno);
     EXPECT_EQ(model->m_finitureComando.GetCount(), 0);
 }
@@ -322,8 +322,8 @@ TEST_F(EntryTest, HingeSelectionIndexSurvivesARefill)
     CSerramento s = CompleteEntry();
     s.TipoCerniera = 3;
     auto model = Open(s);
-    model->EditText(TextField::Larghezza, wxS("900"));
-    model->OnLarghezzaKillFocus();
+    model->EditText(ID_TEXT_LARGHEZZA, wxS("900"));
+    model->LeaveText(ID_TEXT_LARGHEZZA);
     EXPECT_EQ(model->m_cerniere.SelectedKey(0), 3);
     EXPECT_EQ(model->m_cerniere.items[2].data.m_spessoreMassimo, 70); // recomputed for 900 wide
 }

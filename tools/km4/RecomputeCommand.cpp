@@ -14,7 +14,7 @@
 
 namespace {
 
-// What the summary list says about the entry after the recompute.
+// How the recompute ended for the entry.
 wxString Esito(const CDatiSerramentoModel& model, RecomputeResult result)
 {
     switch (result)
@@ -22,7 +22,7 @@ wxString Esito(const CDatiSerramentoModel& model, RecomputeResult result)
     case RecomputeResult::Computed:
         return IntToString(static_cast<int>(model.m_serramento.Articoli.size())) + wxS(" lines");
     case RecomputeResult::Refused:
-        return model.m_righe.front().cells[ColDescrizione];
+        return model.Motivo();
     case RecomputeResult::Incomplete:
         break;
     }
