@@ -35,18 +35,12 @@ CPdfCells::~CPdfCells()
         cairo_surface_destroy(m_surface);
 }
 
-void CPdfCells::SetCreationDate(const wxString& isoDate)
-{
-    cairo_pdf_surface_set_metadata(m_surface, CAIRO_PDF_METADATA_CREATE_DATE, Utf8Text(isoDate).c_str());
-}
-
 void CPdfCells::AddPage()
 {
     // cairo opens the first page by itself; every further one follows the end of the last.
     if (m_pageOpen)
         cairo_show_page(m_cr);
     m_pageOpen = true;
-    ++m_pages;
     m_x = kMargin;
     m_y = kMargin;
 }
@@ -98,13 +92,6 @@ void CPdfCells::SetY(double y)
 {
     m_x = kMargin;
     m_y = y;
-}
-
-double CPdfCells::StringWidth(const wxString& text)
-{
-    cairo_text_extents_t extents;
-    cairo_text_extents(m_cr, Utf8Text(text).c_str(), &extents);
-    return extents.x_advance;
 }
 
 void CPdfCells::Cell(double w, double h, const wxString& text, PdfAlign align)

@@ -29,9 +29,6 @@ public:
     CPdfCells(const CPdfCells&) = delete;
     CPdfCells& operator=(const CPdfCells&) = delete;
 
-    // Fixes the creation date written into the document (tests compare files byte for byte).
-    void SetCreationDate(const wxString& isoDate);
-
     void AddPage();
     // Family, style ("" regular, "B" bold) and size in points.
     void SetFont(const wxString& family, const wxString& style, double sizePt);
@@ -46,11 +43,6 @@ public:
     // Cursor to the left margin, down by the height of the last cell.
     void Ln();
 
-    double GetX() const { return m_x; }
-    double GetY() const { return m_y; }
-    int PageCount() const { return m_pages; }
-    double StringWidth(const wxString& text);
-
     // Ends the document and returns its bytes; false (and nothing) when cairo failed.
     bool Finish(std::string& bytes);
 
@@ -58,7 +50,6 @@ private:
     std::string m_bytes;
     _cairo_surface* m_surface = nullptr;
     _cairo* m_cr = nullptr;
-    int m_pages = 0;
     double m_x = kMargin;
     double m_y = kMargin;
     double m_lastH = 0;

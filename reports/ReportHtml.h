@@ -2,23 +2,13 @@
 
 // The HTML documents of the workshop and order reports, for preview and printing.
 
+#include "reports/IntestazioneStampa.h"
 #include "reports/TotaliArticoli.h"
 
 #include <wx/string.h>
 
 class CCommessa;
 class CSerramento;
-
-// What the reports print besides the order's entries: the header texts as the main window
-// shows them, and the company name of the settings.
-struct IntestazioneStampa
-{
-    wxString cliente;
-    wxString descrizione;
-    wxString estrusore; // the extruder choice's text, empty without a selection
-    wxString profilo;   // the profile choice's text, empty without a selection
-    wxString ragioneSociale;
-};
 
 // The text with & < > and both quotes written as entities, so that it prints as typed.
 wxString EscapeHtml(const wxString& text);

@@ -4,11 +4,7 @@
 // report, when the default-printer box applies, what "Stampa" does and whether the dialog
 // closes afterwards.
 
-enum TipoStampa
-{
-    TipoOfficina = 0,
-    TipoOrdine = 1,
-};
+#include "reports/ReportBytes.h"
 
 enum Destinazione
 {

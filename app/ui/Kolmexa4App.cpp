@@ -6,6 +6,7 @@
 #include "catalogue/Catalogue.h"
 #include "graphics/ui/PicturesUi.h"
 #include "mainframe/ui/MainFrame.h"
+#include "reports/ImagesFolder.h"
 #include "reports/ui/KVHtmlEasyPrinting.h"
 #include "update/Download.h"
 
@@ -84,6 +85,13 @@ AggiornamentiContext Kolmexa4App::GetAggiornamentiContext()
 {
     return AggiornamentiContext{m_settings.UrlAggiornamenti, m_db, GetCatalogueFileName(), m_serviceText,
                                 GetProgramVersion(), m_reporter};
+}
+
+StampaContext Kolmexa4App::GetStampaContext(const wxString& cliente, const wxString& descrizione,
+                                            const NomiProfilo& nomi)
+{
+    return StampaContext{*m_commessa, IntestazioneReport(cliente, descrizione, nomi, m_settings.RagioneSociale),
+                         *m_printing, CartellaImmagini(), m_reporter};
 }
 
 void Kolmexa4App::EnterProgramFolder()

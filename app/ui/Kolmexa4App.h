@@ -7,6 +7,7 @@
 #include "graphics/ui/PicturesUi.h"
 #include "job/Commessa.h"
 #include "job/speed/JobFileReadAhead.h"
+#include "reports/ui/StampaContext.h"
 #include "update/AggiornamentiModel.h"
 
 #include <wx/app.h>
@@ -41,6 +42,10 @@ public:
     EntryContext GetEntryContext();
     // What the update check works with: the settings' address and the open catalogue.
     AggiornamentiContext GetAggiornamentiContext();
+    // What the print dialog works with: the current order (there must be one), the heading
+    // made of the header as the main window shows it and the settings' company name, the
+    // printing helper, the images folder and the message boxes.
+    StampaContext GetStampaContext(const wxString& cliente, const wxString& descrizione, const NomiProfilo& nomi);
 
     CCommessa* m_commessa = nullptr;
     wxSQLite3Database m_db;

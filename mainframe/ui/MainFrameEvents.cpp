@@ -154,14 +154,9 @@ void CMainFrame::OnPrint(wxCommandEvent&)
     if (!Commessa())
         return;
     // The reports print the header as it stands on screen, saved or not.
-    IntestazioneStampa intestazione;
-    intestazione.cliente = m_clienteText->GetValue();
-    intestazione.descrizione = m_descrizioneText->GetValue();
-    intestazione.estrusore = m_estrusoreChoice->GetStringSelection();
-    intestazione.profilo = m_profiloChoice->GetStringSelection();
-    intestazione.ragioneSociale = GetApp().m_settings.RagioneSociale;
-    CStampaDialog dialog(this);
-    dialog.SetIntestazione(intestazione);
+    const NomiProfilo nomi{m_estrusoreChoice->GetStringSelection(), m_profiloChoice->GetStringSelection()};
+    CStampaDialog dialog(this,
+                         GetApp().GetStampaContext(m_clienteText->GetValue(), m_descrizioneText->GetValue(), nomi));
     dialog.ShowModal();
 }
 

@@ -1,13 +1,11 @@
 #include "reports/ui/StampaDialog.h"
 
-#include "app/ui/Kolmexa4App.h"
-#include "reports/CsvExport.h"
+#include "base/Reporter.h"
 #include "reports/FileDestination.h"
-#include "reports/ImagesFolder.h"
-#include "reports/PdfOrdine.h"
-#include "reports/TotaliArticoli.h"
+#include "reports/ReportBytes.h"
 #include "reports/ui/KVHtmlEasyPrinting.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
@@ -17,21 +15,13 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CStampaDialog, wxDialog);
-
-CStampaDialog::CStampaDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                             const wxSize& size, long style)
+CStampaDialog::CStampaDialog(wxWindow* parent, const StampaContext& context, wxWindowID id, const wxString& caption,
+                             const wxPoint& pos, const wxSize& size, long style)
+    : m_context(context)
 {
-    Create(parent, id, caption, pos, size, style);
-}
-
-bool CStampaDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                           const wxSize& size, long style)
-{
-    m_cartellaImmagini = CartellaImmagini();
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     if (!wxDialog::Create(parent, id, caption, pos, size, style, wxS("dialog")))
-        return false;
+        return;
     CreateControls();
     GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
@@ -39,7 +29,6 @@ bool CStampaDialog::Create(wxWindow* parent, wxWindowID id, const wxString& capt
     m_destinazione->Enable(DestinazioneFilePdf, false);
     m_layout.Bind(this);
     m_layout.Restore();
-    return true;
 }
 
 CStampaDialog::~CStampaDialog()
@@ -130,36 +119,34 @@ void CStampaDialog::OnStampa(wxCommandEvent&)
 
 void CStampaDialog::ImpostaPagina()
 {
-    CKVHtmlEasyPrinting* printing = GetApp().m_printing;
-    printing->SetParentWindow(this);
-    wxPageSetupDialogData* page = printing->GetPageSetupData();
+    CKVHtmlEasyPrinting& printing = m_context.printing;
+    printing.SetParentWindow(this);
+    wxPageSetupDialogData* page = printing.GetPageSetupData();
     page->SetMarginTopLeft(wxPoint(15, 25));
     page->SetMarginBottomRight(wxPoint(15, 25));
 }
 
-void CStampaDialog::AnteprimaOStampa(const wxString& documento)
+void CStampaDialog::Stampa(TipoStampa tipo)
 {
     const CStampaModel model = Model();
-    CKVHtmlEasyPrinting* printing = GetApp().m_printing;
+    ImpostaPagina();
+    const wxString documento = DocumentoHtml(tipo, m_context.commessa, m_context.intestazione);
+    CKVHtmlEasyPrinting& printing = m_context.printing;
     const bool ok = model.destinazione == DestinazioneVideo
-                        ? printing->PreviewText(documento, m_cartellaImmagini)
-                        : printing->PrintTextPrompt(documento, m_cartellaImmagini, model.ChiediStampante());
+                        ? printing.PreviewText(documento, m_context.cartellaImmagini)
+                        : printing.PrintTextPrompt(documento, m_context.cartellaImmagini, model.ChiediStampante());
     if (!ok && wxPrinter::GetLastError() != wxPRINTER_CANCELLED)
-        GetApp().GetReporter().ShowError(_("Si e' verificato un errore cercando di stampare"));
+        m_context.reporter.ShowError(_("Si e' verificato un errore cercando di stampare"));
 }
 
 void CStampaDialog::StampaOfficina()
 {
-    ImpostaPagina();
-    AnteprimaOStampa(HtmlOfficina(m_intestazione, *GetApp().m_commessa));
+    Stampa(TipoOfficina);
 }
 
 void CStampaDialog::StampaOrdine()
 {
-    TotaliArticoli totali;
-    RaggruppaArticoli(*GetApp().m_commessa, totali);
-    ImpostaPagina();
-    AnteprimaOStampa(HtmlOrdine(m_intestazione, totali));
+    Stampa(TipoOrdine);
 }
 
 wxString CStampaDialog::ChiediFile(const wxString& message, const wxString& wildcard)
@@ -171,35 +158,32 @@ wxString CStampaDialog::ChiediFile(const wxString& message, const wxString& wild
     return dialog.GetPath();
 }
 
-void CStampaDialog::EsportaTxt()
+void CStampaDialog::Esporta(FormatoReport formato, const wxString& message, const wxString& wildcard)
 {
-    TotaliArticoli totali;
-    RaggruppaArticoli(*GetApp().m_commessa, totali);
-    const wxString path = ChiediFile(_("Crea file TXT"), _("file CSV (*.txt;*.csv)|*.txt;*.csv|Tutti i file (*.*)|*.*"));
-    if (path.empty() || !ControllaFileDestinazione(path, GetApp().GetReporter()))
+    const wxString path = ChiediFile(message, wildcard);
+    if (path.empty() || !ControllaFileDestinazione(path, m_context.reporter))
         return;
     // Lets the overwrite question leave the screen before the work starts.
     wxTheApp->Yield(true);
     wxBusyCursor busy;
-    ScriviFileEsportazione(path, CsvOrdine(totali), GetApp().GetReporter());
+    std::string bytes;
+    if (!ReportBytes(TipoOrdine, formato, m_context.commessa, m_context.intestazione, m_context.cartellaImmagini,
+                     bytes))
+    {
+        m_context.reporter.ShowError(_("Impossibile creare il file"));
+        return;
+    }
+    ScriviFileEsportazione(path, bytes, m_context.reporter);
+}
+
+void CStampaDialog::EsportaTxt()
+{
+    Esporta(FormatoReport::Csv, _("Crea file TXT"), _("file CSV (*.txt;*.csv)|*.txt;*.csv|Tutti i file (*.*)|*.*"));
 }
 
 void CStampaDialog::EsportaPdf()
 {
-    TotaliArticoli totali;
-    RaggruppaArticoli(*GetApp().m_commessa, totali);
-    const wxString path = ChiediFile(_("Crea file PDF"), _("file PDF (*.pdf)|*.pdf|Tutti i file (*.*)|*.*"));
-    if (path.empty() || !ControllaFileDestinazione(path, GetApp().GetReporter()))
-        return;
-    wxTheApp->Yield(true);
-    wxBusyCursor busy;
-    std::string bytes;
-    if (!PdfOrdine(m_intestazione, totali, m_cartellaImmagini, bytes))
-    {
-        GetApp().GetReporter().ShowError(_("Impossibile creare il file"));
-        return;
-    }
-    ScriviFileEsportazione(path, bytes, GetApp().GetReporter());
+    Esporta(FormatoReport::Pdf, _("Crea file PDF"), _("file PDF (*.pdf)|*.pdf|Tutti i file (*.*)|*.*"));
 }
 
 // clang-format off

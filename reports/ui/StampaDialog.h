@@ -2,14 +2,12 @@
 
 #include "base/ui/WindowLayoutUi.h"
 #include "base/WindowIds.h"
-#include "reports/ReportHtml.h"
 #include "reports/StampaModel.h"
+#include "reports/ui/StampaContext.h"
 
 #include <wx/dialog.h>
+#include <wx/intl.h>
 
-class CCommessa;
-class CKVHtmlEasyPrinting;
-class IReporter;
 class wxCheckBox;
 class wxRadioBox;
 
@@ -17,25 +15,18 @@ class wxRadioBox;
 // report as a CSV or PDF file.
 class CStampaDialog : public wxDialog
 {
-    wxDECLARE_DYNAMIC_CLASS(CStampaDialog);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    CStampaDialog() = default;
-    CStampaDialog(wxWindow* parent, wxWindowID id = ID_STAMPA_DIALOG, const wxString& caption = _("Stampa"),
-                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                  long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    static constexpr long DefaultStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
+
+    CStampaDialog(wxWindow* parent, const StampaContext& context, wxWindowID id = ID_STAMPA_DIALOG,
+                  const wxString& caption = _("Stampa"), const wxPoint& pos = wxDefaultPosition,
+                  const wxSize& size = wxSize(400, 300), long style = DefaultStyle);
     ~CStampaDialog() override;
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_STAMPA_DIALOG, const wxString& caption = _("Stampa"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-
-    // The header texts as they stand in the main window, and the company name.
-    void SetIntestazione(const IntestazioneStampa& intestazione) { m_intestazione = intestazione; }
-    const IntestazioneStampa& GetIntestazione() const { return m_intestazione; }
-    // Where the report pictures are; the program's images folder unless a test says otherwise.
-    void SetCartellaImmagini(const wxString& folder) { m_cartellaImmagini = folder; }
+    // The header texts as they stood in the main window, and the company name.
+    const IntestazioneStampa& GetIntestazione() const { return m_context.intestazione; }
 
     void StampaOfficina();
     void StampaOrdine();
@@ -49,8 +40,11 @@ public:
 private:
     void CreateControls();
     CStampaModel Model() const;
+    // Page setup, then the report on screen or on the printer, as the output says.
+    void Stampa(TipoStampa tipo);
     void ImpostaPagina();
-    void AnteprimaOStampa(const wxString& documento);
+    // Asks for the file, then writes the order report in that format there.
+    void Esporta(FormatoReport formato, const wxString& message, const wxString& wildcard);
     // The path chosen in a save dialog, or empty when the user cancelled.
     wxString ChiediFile(const wxString& message, const wxString& wildcard);
 
@@ -58,7 +52,6 @@ private:
     void OnStampantePredefinitaUpdate(wxUpdateUIEvent& event);
     void OnStampa(wxCommandEvent& event);
 
+    StampaContext m_context;
     CWindowLayout m_layout;
-    IntestazioneStampa m_intestazione;
-    wxString m_cartellaImmagini;
 };

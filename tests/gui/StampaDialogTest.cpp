@@ -128,6 +128,16 @@ protected:
         return dialog.m_stampantePredefinita->IsEnabled();
     }
 
+    // What the main window hands the dialog for an empty header.
+    static StampaContext Contesto() { return GetApp().GetStampaContext(wxString(), wxString(), NomiProfilo()); }
+    // The same with the program's pictures, for the tests that draw them.
+    static StampaContext ContestoConImmagini()
+    {
+        StampaContext context = Contesto();
+        context.cartellaImmagini = wxS(KM4_PROGRAM_DIR "/images");
+        return context;
+    }
+
     static std::vector<wxPreviewFrame*> PreviewFrames()
     {
         std::vector<wxPreviewFrame*> frames;
@@ -170,7 +180,7 @@ private:
 
 TEST_F(StampaDialogTest, StartsWithTheWorkshopReportOnScreen)
 {
-    CStampaDialog dialog(nullptr);
+    CStampaDialog dialog(nullptr, Contesto());
     EXPECT_EQ(ID_STAMPA_DIALOG, dialog.GetId());
     EXPECT_EQ(wxS("dialog"), dialog.GetName());
     EXPECT_EQ(wxS("Stampa"), dialog.GetTitle());
@@ -193,7 +203,7 @@ TEST_F(StampaDialogTest, StartsWithTheWorkshopReportOnScreen)
 
 TEST_F(StampaDialogTest, FileOutputsOnlyForTheOrderReport)
 {
-    CStampaDialog dialog(nullptr);
+    CStampaDialog dialog(nullptr, Contesto());
     SelectTipo(dialog, 1);
     EXPECT_TRUE(dialog.m_destinazione->IsItemEnabled(2));
     EXPECT_TRUE(dialog.m_destinazione->IsItemEnabled(3));
@@ -216,7 +226,7 @@ TEST_F(StampaDialogTest, FileOutputsOnlyForTheOrderReport)
 
 TEST_F(StampaDialogTest, DefaultPrinterBoxOnlyForThePrinterKeepingItsState)
 {
-    CStampaDialog dialog(nullptr);
+    CStampaDialog dialog(nullptr, Contesto());
     EXPECT_FALSE(CheckEnabled(dialog));
     dialog.m_destinazione->SetSelection(1);
     EXPECT_TRUE(CheckEnabled(dialog));
@@ -228,8 +238,7 @@ TEST_F(StampaDialogTest, DefaultPrinterBoxOnlyForThePrinterKeepingItsState)
 
 TEST_F(StampaDialogTest, PreviewOpensThePreviewFrameAndTheDialogStays)
 {
-    CStampaDialog dialog(nullptr);
-    dialog.SetCartellaImmagini(wxS(KM4_PROGRAM_DIR "/images"));
+    CStampaDialog dialog(nullptr, ContestoConImmagini());
     dialog.Show();
     ClickStampa(dialog);
     PumpEvents();
@@ -249,7 +258,7 @@ TEST_F(StampaDialogTest, PrintsToAPostScriptFileWithoutThePrintDialog)
     printing->GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
     printing->GetPrintData()->SetFilename(ps);
 
-    CStampaDialog dialog(nullptr);
+    CStampaDialog dialog(nullptr, Contesto());
     dialog.m_destinazione->SetSelection(1);
     dialog.StampaOfficina();
     std::string bytes = ReadFileBytes(ps.utf8_string());
@@ -276,7 +285,7 @@ TEST_F(StampaDialogTest, PrintFailureShowsTheErrorBoxButACancelledPrintDialogDoe
     printing->GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
     printing->GetPrintData()->SetFilename(dir.File(wxS("missing/report.ps")));
 
-    CStampaDialog dialog(nullptr);
+    CStampaDialog dialog(nullptr, Contesto());
     dialog.m_destinazione->SetSelection(1);
     wxTEST_DIALOG(dialog.StampaOfficina(), ExpectError(wxS("Si e' verificato un errore cercando di stampare")));
 
@@ -292,7 +301,7 @@ TEST_F(StampaDialogTest, TextExportAsksBeforeReplacingAFile)
     const wxString path = dir.File(wxS("ordine.csv"));
     const std::string csv = "Codice,Pz,Descrizione,Conf\n\"1768\",3,\"\xD0\xA0\xD1\x83\xD1\x87\xD0\xBA\xD0\xB0\",1\n"
                             "\"4700.L ARG\",6,\"Cerniera\",5\n";
-    CStampaDialog dialog(nullptr);
+    CStampaDialog dialog(nullptr, Contesto());
     SelectTipo(dialog, 1);
     dialog.m_destinazione->SetSelection(2);
 
@@ -313,9 +322,9 @@ TEST_F(StampaDialogTest, TextExportAsksBeforeReplacingAFile)
 TEST_F(StampaDialogTest, PdfExportAsksBeforeReplacingAndKeepsTheOldFileWhenTheWriteFails)
 {
     const wxString path = dir.File(wxS("ordine.pdf"));
-    CStampaDialog dialog(nullptr);
-    dialog.SetCartellaImmagini(wxS(KM4_PROGRAM_DIR "/images"));
-    dialog.SetIntestazione(IntestazioneStampa{wxS("Rossi"), wxS(""), wxS(""), wxS(""), wxS("Ditta")});
+    StampaContext context = ContestoConImmagini();
+    context.intestazione = IntestazioneStampa{wxS("Rossi"), wxS(""), wxS(""), wxS(""), wxS("Ditta")};
+    CStampaDialog dialog(nullptr, context);
     SelectTipo(dialog, 1);
     dialog.m_destinazione->SetSelection(3);
 

@@ -5,13 +5,9 @@
 #include "app/Settings.h"
 #include "base/AppInfo.h"
 #include "job/Commessa.h"
-#include "reports/CsvExport.h"
 #include "reports/FileDestination.h"
 #include "reports/ImagesFolder.h"
-#include "reports/PdfOrdine.h"
-#include "reports/ReportHtml.h"
-#include "reports/TotaliArticoli.h"
-#include "reports/Utf8Text.h"
+#include "reports/ReportBytes.h"
 
 #include <wx/fileconf.h>
 #include <wx/intl.h>
@@ -26,13 +22,34 @@ namespace {
 struct ExportOptions
 {
     wxString jobPath;
-    wxString report;
-    wxString format;
+    std::optional<TipoStampa> report;
+    std::optional<FormatoReport> format;
     wxString outPath;
     std::optional<wxString> company;
     wxString cataloguePath;
     int language = wxLANGUAGE_ITALIAN;
 };
+
+// The words of the command line for the reports and formats.
+std::optional<TipoStampa> ReportNamed(const wxString& name)
+{
+    if (name == wxS("order"))
+        return TipoOrdine;
+    if (name == wxS("workshop"))
+        return TipoOfficina;
+    return std::nullopt;
+}
+
+std::optional<FormatoReport> FormatNamed(const wxString& name)
+{
+    if (name == wxS("csv"))
+        return FormatoReport::Csv;
+    if (name == wxS("html"))
+        return FormatoReport::Html;
+    if (name == wxS("pdf"))
+        return FormatoReport::Pdf;
+    return std::nullopt;
+}
 
 bool ParseExportArgs(const std::vector<wxString>& args, ExportOptions& options)
 {
@@ -49,9 +66,9 @@ bool ParseExportArgs(const std::vector<wxString>& args, ExportOptions& options)
                 return false;
             const wxString& value = args[++i];
             if (arg == wxS("--report"))
-                options.report = value;
+                options.report = ReportNamed(value);
             else if (arg == wxS("--format"))
-                options.format = value;
+                options.format = FormatNamed(value);
             else if (arg == wxS("-o"))
                 options.outPath = value;
             else if (arg == wxS("--company"))
@@ -68,9 +85,7 @@ bool ParseExportArgs(const std::vector<wxString>& args, ExportOptions& options)
     }
     if (options.jobPath.empty() || options.outPath.empty())
         return false;
-    if (options.report == wxS("order"))
-        return options.format == wxS("csv") || options.format == wxS("html") || options.format == wxS("pdf");
-    return options.report == wxS("workshop") && options.format == wxS("html");
+    return options.report && options.format && FormatoOfferto(*options.report, *options.format);
 }
 
 wxString RagioneSocialeSalvata()
@@ -79,14 +94,6 @@ wxString RagioneSocialeSalvata()
     CSettings settings;
     settings.Load(config);
     return settings.RagioneSociale;
-}
-
-// The extruder and profile as the main window's choices name them.
-bool NomiProfilo(const ExportOptions& options, const CCommessa& commessa, IntestazioneStampa& intestazione,
-                 CStderrReporter& reporter)
-{
-    return NomiEstrusoreProfilo(options.cataloguePath, commessa, intestazione.estrusore, intestazione.profilo,
-                                reporter);
 }
 
 } // namespace
@@ -104,31 +111,20 @@ int RunExport(const std::vector<wxString>& args)
     if (!commessa.Load(options.jobPath, reporter))
         return 1;
 
-    IntestazioneStampa intestazione;
-    intestazione.cliente = commessa.Cliente;
-    intestazione.descrizione = commessa.Descrizione;
-    intestazione.ragioneSociale = options.company ? *options.company : RagioneSocialeSalvata();
+    // The extruder and profile as the main window's choices name them, only for a report
+    // that prints them: the others need no catalogue.
+    NomiProfilo nomi;
+    if (RiportaProfilo(*options.report) &&
+        !NomiEstrusoreProfilo(options.cataloguePath, commessa, nomi.estrusore, nomi.profilo, reporter))
+        return 1;
+    const IntestazioneStampa intestazione = IntestazioneReport(
+        commessa.Cliente, commessa.Descrizione, nomi, options.company ? *options.company : RagioneSocialeSalvata());
 
     std::string bytes;
-    if (options.report == wxS("workshop"))
+    if (!ReportBytes(*options.report, *options.format, commessa, intestazione, CartellaImmagini(), bytes))
     {
-        if (!NomiProfilo(options, commessa, intestazione, reporter))
-            return 1;
-        bytes = Utf8Text(HtmlOfficina(intestazione, commessa));
-    }
-    else
-    {
-        TotaliArticoli totali;
-        RaggruppaArticoli(commessa, totali);
-        if (options.format == wxS("csv"))
-            bytes = CsvOrdine(totali);
-        else if (options.format == wxS("html"))
-            bytes = Utf8Text(HtmlOrdine(intestazione, totali));
-        else if (!PdfOrdine(intestazione, totali, CartellaImmagini(), bytes))
-        {
-            reporter.ShowError(_("Impossibile creare il file") + wxS(": ") + options.outPath);
-            return 1;
-        }
+        reporter.ShowError(_("Impossibile creare il file") + wxS(": ") + options.outPath);
+        return 1;
     }
     return ScriviFileEsportazione(options.outPath, bytes, reporter) ? 0 : 1;
 }
