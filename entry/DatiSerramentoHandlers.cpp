@@ -6,6 +6,7 @@
 #include "base/NumberFormat.h"
 #include "base/Reporter.h"
 #include "entry/EntryLimits.h"
+#include "job/SerramentoFacts.h"
 
 #include <wx/intl.h>
 
@@ -31,7 +32,7 @@ void CDatiSerramentoModel::OnTipologiaSelected(int selection)
     m_tipologia.SetSelection(selection);
     TransferDataFromWindow();
     // A second sash is usually as wide as the first: offer that as a start.
-    if (m_serramento.Tipologia == 1 && m_serramento.LarghezzaAntaAffiancata == 0)
+    if (IsDoppia(m_serramento) && m_serramento.LarghezzaAntaAffiancata == 0)
         m_larghezzaAffiancata.SetByProgram(IntToString(m_serramento.LarghezzaAnta));
     AggiornaImmagine();
     Ricalcola();
@@ -141,7 +142,7 @@ void CDatiSerramentoModel::OnAltezza350Clicked(bool checked)
         return;
     TransferDataFromWindow();
     // The pivot rule then turns the pivot horizontal; the recompute follows from there.
-    if (m_serramento.Fulcro == 0)
+    if (IsFulcroVerticale(m_serramento))
         m_context.reporter.ShowInfo(_("Attenzione: possibile solo con la versione con fulcro orizzontale"));
 }
 
@@ -158,7 +159,7 @@ void CDatiSerramentoModel::OnSpessoreChanged()
     if (m_inTrasferimento)
         return;
     TransferDataFromWindow();
-    if (m_serramento.SpessoreVetro >= 4)
+    if (m_serramento.SpessoreVetro >= kSpessoreVetroMin)
     {
         RiempiCerniere();
         Ricalcola();
@@ -215,7 +216,7 @@ void CDatiSerramentoModel::OnSpessoreKillFocus()
 void CDatiSerramentoModel::OnLarghezzaAffiancataKillFocus()
 {
     TransferDataFromWindow();
-    if (m_serramento.Tipologia != 1 || m_serramento.LarghezzaAnta != 0)
+    if (!IsDoppia(m_serramento) || m_serramento.LarghezzaAnta != 0)
         return;
     m_larghezza.SetByProgram(IntToString(m_serramento.LarghezzaAntaAffiancata));
     m_larghezza.selectAll = true;

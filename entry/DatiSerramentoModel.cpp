@@ -86,7 +86,7 @@ bool CDatiSerramentoModel::TransferDataToWindow()
     m_tipoComando.SetSelection(m_serramento.TipoComando);
 
     RiempiCerniere();
-    if (m_serramento.TipoCerniera != 0)
+    if (m_serramento.TipoCerniera != TipoCernieraNessuna)
         m_cerniere.SelectKey(m_serramento.TipoCerniera);
 
     RiempiFinitureCerniera();
@@ -153,7 +153,7 @@ bool CDatiSerramentoModel::TransferDataFromWindow()
     m_serramento.TipoComando = m_tipoComando.selection;
     m_serramento.ChiusuraAntaAffiancata = m_chiusuraAffiancata.selection;
 
-    m_serramento.TipoCerniera = m_cerniere.SelectedKey(0);
+    m_serramento.TipoCerniera = m_cerniere.SelectedKey(TipoCernieraNessuna);
     m_serramento.FinituraCernieraID = m_finitureCerniera.SelectedKey(NessunaScelta);
     m_serramento.CodiceComandoID = m_codiciComando.SelectedKey(NessunaScelta);
     m_serramento.FinituraComandoID = m_finitureComando.SelectedKey(NessunaScelta);
@@ -188,13 +188,13 @@ void CDatiSerramentoModel::MostraMessaggio(const wxString& text)
 
 void CDatiSerramentoModel::AggiornaImmagine()
 {
-    m_immagine = WindowPictureFor(m_serramento.Tipologia, m_serramento.Apertura);
+    m_immagine = WindowPictureFor(m_serramento);
 }
 
 void CDatiSerramentoModel::AggiornaEtichettaAltezza()
 {
-    m_checkAltezza350.label = m_serramento.TipoComando == 1 ? _("Altezza martellina inferiore a 350 mm")
-                                                            : _("Altezza cremonese inferiore a 350 mm");
+    m_checkAltezza350.label = IsMartellina(m_serramento) ? _("Altezza martellina inferiore a 350 mm")
+                                                         : _("Altezza cremonese inferiore a 350 mm");
 }
 
 wxString CDatiSerramentoModel::TestoPesoVetro() const

@@ -7,8 +7,8 @@
 
 #include "entry/EntryContext.h"
 #include "entry/EntryControls.h"
-#include "graphics/WindowPicture.h"
 #include "job/Commessa.h"
+#include "job/SerramentoFacts.h"
 
 #include <wx/string.h>
 
