@@ -2,6 +2,7 @@
 
 #include "catalogue/ChoiceQueries.h"
 #include "catalogue/PartsList.h"
+#include "job/SerramentoFacts.h"
 
 std::vector<wxString> CatalogueQueries()
 {
@@ -20,7 +21,7 @@ std::vector<wxString> CatalogueQueries()
     {
         queries.push_back(SqlComandi(value, value, value));
         queries.push_back(SqlComandi(0, 1 - value, value));
-        for (int hingeType = 1; hingeType <= 6; ++hingeType)
+        for (int hingeType = TipoCernieraSormonto110; hingeType <= TipoCernieraComplanare70Battuta10; ++hingeType)
         {
             CSerramento entry;
             entry.Apertura = entry.Confezionamento = entry.Manovra = entry.Fulcro = value;

@@ -2,6 +2,7 @@
 
 #include "base/NumberFormat.h"
 #include "catalogue/ArticleIds.h"
+#include "job/SerramentoFacts.h"
 
 wxString SqlDatiServizio()
 {
@@ -38,7 +39,7 @@ wxString SqlComandi(int tipoComando, int manovra, int apertura)
 {
     wxString sql = wxS("SELECT T_ARTICLES.ID, T_ARTICLES.CODE_COMPLETE ");
     wxString chiusura;
-    if (tipoComando == 1)
+    if (tipoComando == TipoComandoMartellina)
     {
         // For lever handles the side condition extends the join; the database's order stands.
         sql += wxS("FROM T_ARTICLES INNER JOIN KM4_MARTELLINE ON T_ARTICLES.ID = KM4_MARTELLINE.ID ");
@@ -46,10 +47,11 @@ wxString SqlComandi(int tipoComando, int manovra, int apertura)
     else
     {
         sql += wxS("FROM T_ARTICLES INNER JOIN KM4_CREMONESI ON T_ARTICLES.ID = KM4_CREMONESI.ID ");
-        sql += manovra == 1 ? wxS("WHERE KM4_CREMONESI.MAN_LOGICA = 'T' ") : wxS("WHERE KM4_CREMONESI.MAN_TRADIZIONALE = 'T' ");
+        sql += manovra == ManovraLogica ? wxS("WHERE KM4_CREMONESI.MAN_LOGICA = 'T' ")
+                                        : wxS("WHERE KM4_CREMONESI.MAN_TRADIZIONALE = 'T' ");
         chiusura = wxS("ORDER BY KM4_CREMONESI.ORDINAMENTO");
     }
-    sql += apertura == 1 ? wxS("AND T_ARTICLES.DESTRO = 'T' ") : wxS("AND T_ARTICLES.SINISTRO = 'T' ");
+    sql += apertura == AperturaDestra ? wxS("AND T_ARTICLES.DESTRO = 'T' ") : wxS("AND T_ARTICLES.SINISTRO = 'T' ");
     return sql + chiusura;
 }
 

@@ -1,14 +1,10 @@
 #include "catalogue/PartsList.h"
 
 #include "base/NumberFormat.h"
+#include "job/SerramentoFacts.h"
 
 namespace
 {
-
-bool IsFlushHinge(int hingeTypeCode)
-{
-    return hingeTypeCode >= 4 && hingeTypeCode <= 6;
-}
 
 // "AND T.L_MIN <= W AND T.L_MAX >= W ": inclusive at both ends.
 wxString SizeCondition(const wxString& table, const wxChar* minColumn, const wxChar* maxColumn, int value)
@@ -30,8 +26,8 @@ wxString HeightCondition(const wxString& table, const CSerramento& entry)
 
 wxString SequenceCondition(const wxString& table, const CSerramento& entry)
 {
-    return entry.Manovra == 1 ? wxS("AND ") + table + wxS(".MAN_LOGICA = 'T' ")
-                              : wxS("AND ") + table + wxS(".MAN_TRADIZIONALE = 'T' ");
+    return IsManovraLogica(entry) ? wxS("AND ") + table + wxS(".MAN_LOGICA = 'T' ")
+                                  : wxS("AND ") + table + wxS(".MAN_TRADIZIONALE = 'T' ");
 }
 
 // Any hinge type outside 1..6 asks for no particular load.
@@ -40,22 +36,22 @@ wxString LoadCondition(const wxString& table, int tipoCerniera)
     const wxChar* column = nullptr;
     switch (tipoCerniera)
     {
-    case 1:
+    case TipoCernieraSormonto110:
         column = wxS("PORTATA_110");
         break;
-    case 2:
+    case TipoCernieraSormonto140:
         column = wxS("PORTATA_140");
         break;
-    case 3:
+    case TipoCernieraSormonto170:
         column = wxS("PORTATA_170");
         break;
-    case 4:
+    case TipoCernieraComplanare70:
         column = wxS("PORTATA_70");
         break;
-    case 5:
+    case TipoCernieraComplanare70Dente:
         column = wxS("PORTATA_70_CON_DENTE");
         break;
-    case 6:
+    case TipoCernieraComplanare70Battuta10:
         column = wxS("PORTATA_70_BATTUTA_10");
         break;
     default:
@@ -79,10 +75,10 @@ wxString SqlKit(const CSerramento& entry, int languageId, const wxString& table,
     sql += wxS("WHERE T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = ") + IntToString(languageId) +
            wxS(" AND T_ARTICLES.ENABLED = 'T' ");
     // The side sash opens the other way, so its handed parts are those of the other hand.
-    const bool right = (entry.Apertura == 1) != oppositeSide;
+    const bool right = IsAperturaDestra(entry) != oppositeSide;
     sql += right ? wxS("AND T_ARTICLES.DESTRO = 'T' ") : wxS("AND T_ARTICLES.SINISTRO = 'T' ");
-    sql += entry.Confezionamento == 0 ? wxS("AND T_ARTICLES.CONF_STANDARD = 'T' ")
-                                      : wxS("AND T_ARTICLES.CONF_INDUSTRIALE = 'T' ");
+    sql += IsConfezionamentoStandard(entry) ? wxS("AND T_ARTICLES.CONF_STANDARD = 'T' ")
+                                            : wxS("AND T_ARTICLES.CONF_INDUSTRIALE = 'T' ");
     return sql;
 }
 
@@ -90,11 +86,11 @@ wxString SqlKitBase(const CSerramento& entry, int hingeTypeCode, int languageId)
 {
     const wxString table = wxS("KM4_KIT_BASE");
     wxString sql = SqlKit(entry, languageId, table, wxString(), false);
-    sql += IsFlushHinge(hingeTypeCode) ? wxS("AND KM4_KIT_BASE.COMPLANARE = 'T' ")
-                                       : wxS("AND KM4_KIT_BASE.SORMONTO = 'T' ");
+    sql += IsCernieraComplanare(hingeTypeCode) ? wxS("AND KM4_KIT_BASE.COMPLANARE = 'T' ")
+                                               : wxS("AND KM4_KIT_BASE.SORMONTO = 'T' ");
     sql += SequenceCondition(table, entry);
-    sql += entry.Fulcro == 1 ? wxS("AND KM4_KIT_BASE.FULCRO_ORIZZONTALE = 'T' ")
-                             : wxS("AND KM4_KIT_BASE.FULCRO_VERTICALE = 'T' ");
+    sql += IsFulcroOrizzontale(entry) ? wxS("AND KM4_KIT_BASE.FULCRO_ORIZZONTALE = 'T' ")
+                                      : wxS("AND KM4_KIT_BASE.FULCRO_VERTICALE = 'T' ");
     sql += WidthCondition(table, entry);
     sql += HeightCondition(table, entry);
     return sql;

@@ -2,6 +2,7 @@
 
 #include "catalogue/PartsListSteps.h"
 #include "catalogue/ReadTransaction.h"
+#include "job/SerramentoFacts.h"
 
 #include <wx/intl.h>
 
@@ -27,7 +28,7 @@ std::vector<CArticolo> CalcolaArticoli(const PartsListContext& ctx, const CSerra
     AggiungiComando(ctx, entry, selections, list);
     AggiungiKitERostri(ctx, entry, list);
     AggiungiAste(ctx, entry, list);
-    if (entry.Tipologia == 1)
+    if (IsDoppia(entry))
     {
         list.push_back(Header(wxString()));
         list.push_back(Header(_("ANTA AFFIANCATA")));

@@ -1,7 +1,9 @@
 #include "catalogue/PartsList.h"
 
+#include "catalogue/ArticleIds.h"
 #include "catalogue/ArticleRow.h"
 #include "catalogue/Catalogue.h"
+#include "entry/EntryLimits.h"
 
 #include <wx/intl.h>
 #include <wx/wxsqlite3.h>
@@ -22,38 +24,43 @@ struct RodBand
     int articleId;
 };
 
-// The bands of 2100 mm and up really do map to 1734 before 1733.
 constexpr std::array<RodBand, 10> RodA = {{
-    {700, 899, 1726},
-    {900, 1099, 1727},
-    {1100, 1299, 1728},
-    {1300, 1499, 1729},
-    {1500, 1699, 1730},
-    {1700, 1899, 1731},
-    {1900, 2099, 1732},
-    {2100, 2299, 1734},
-    {2300, 2499, 1733},
-    {2500, 2700, 1735},
+    {700, 899, Asta450},
+    {900, 1099, Asta650},
+    {1100, 1299, Asta850},
+    {1300, 1499, Asta1050},
+    {1500, 1699, Asta1250},
+    {1700, 1899, Asta1450},
+    {1900, 2099, Asta1650},
+    {2100, 2299, Asta1850},
+    {2300, 2499, Asta2050},
+    {2500, 2700, Asta2250},
 }};
 constexpr std::array<RodBand, 6> RodB = {{
     {360, 794, InDotazione},
-    {795, 944, 1725},
-    {945, 1144, 1726},
-    {1145, 1344, 1727},
-    {1345, 1544, 1728},
-    {1545, 1700, 1729},
+    {795, 944, Asta250},
+    {945, 1144, Asta450},
+    {1145, 1344, Asta650},
+    {1345, 1544, Asta850},
+    {1545, 1700, Asta1050},
 }};
 constexpr std::array<RodBand, 5> RodC = {{
-    {700, 1299, 1726},
-    {1300, 1699, 1727},
-    {1700, 2099, 1728},
-    {2100, 2499, 1729},
-    {2500, 2700, 1730},
+    {700, 1299, Asta450},
+    {1300, 1699, Asta650},
+    {1700, 2099, Asta850},
+    {2100, 2499, Asta1050},
+    {2500, 2700, Asta1250},
 }};
 constexpr std::array<RodBand, 2> RodD = {{
-    {510, 1199, 1725},
-    {1200, 1700, 1726},
+    {510, 1199, Asta250},
+    {1200, 1700, Asta450},
 }};
+
+// The bands cover every size the entry admits: a changed limit needs its rods.
+static_assert(RodA.front().from == kAltezzaMin && RodA.back().to == kAltezzaMax);
+static_assert(RodC.front().from == kAltezzaMin && RodC.back().to == kAltezzaMax);
+static_assert(RodB.front().from == kLarghezzaMin && RodB.back().to == kLarghezzaMaxSormonto);
+static_assert(RodD.front().from == kLarghezzaMinKit8 && RodD.back().to == kLarghezzaMaxSormonto);
 
 const RodBand* FindBand(std::span<const RodBand> bands, int size)
 {

@@ -8,6 +8,7 @@
 #include "base/Reporter.h"
 #include "entry/EntryControlTable.h"
 #include "entry/EntryLimits.h"
+#include "job/SerramentoFacts.h"
 
 #include <wx/intl.h>
 
@@ -125,7 +126,7 @@ void CDatiSerramentoModel::Aggiorna(Seguito seguito)
 bool CDatiSerramentoModel::RegolaTipologia()
 {
     // A second sash is usually as wide as the first: offer that as a start.
-    if (m_serramento.Tipologia == 1 && m_serramento.LarghezzaAntaAffiancata == 0)
+    if (IsDoppia(m_serramento) && m_serramento.LarghezzaAntaAffiancata == 0)
         m_larghezzaAffiancata.SetByProgram(IntToString(m_serramento.LarghezzaAnta));
     AggiornaImmagine();
     return true;
@@ -160,7 +161,7 @@ bool CDatiSerramentoModel::RegolaFinitureComando()
 bool CDatiSerramentoModel::RegolaAltezza350()
 {
     // The pivot rule then turns the pivot horizontal; the recompute follows from there.
-    if (m_serramento.Fulcro == 0)
+    if (IsFulcroVerticale(m_serramento))
         m_context.reporter.ShowInfo(_("Attenzione: possibile solo con la versione con fulcro orizzontale"));
     return true;
 }
@@ -174,7 +175,7 @@ bool CDatiSerramentoModel::RegolaAltezza300()
 
 bool CDatiSerramentoModel::RegolaSpessore()
 {
-    if (m_serramento.SpessoreVetro >= 4)
+    if (m_serramento.SpessoreVetro >= kSpessoreVetroMin)
         return true;
     // A thickness still being typed: no list until it means something.
     m_serramento.Articoli.clear();
@@ -201,7 +202,7 @@ bool CDatiSerramentoModel::RegolaSpessoreLasciato()
 
 bool CDatiSerramentoModel::RegolaLarghezzaAffiancataLasciata()
 {
-    if (m_serramento.Tipologia != 1 || m_serramento.LarghezzaAnta != 0)
+    if (!IsDoppia(m_serramento) || m_serramento.LarghezzaAnta != 0)
         return false;
     m_larghezza.SetByProgram(IntToString(m_serramento.LarghezzaAntaAffiancata));
     m_larghezza.selectAll = true;

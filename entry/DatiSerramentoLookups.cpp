@@ -8,6 +8,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/ChoiceQueries.h"
 #include "entry/HingeTypes.h"
+#include "job/SerramentoFacts.h"
 
 #include <wx/intl.h>
 #include <wx/wxsqlite3.h>
@@ -20,8 +21,9 @@ struct SingleHingeProfile
     int article;
     int hingeType;
 };
-const SingleHingeProfile kSingleHingeProfiles[] = {
-    {CernieraComplanare70, 4}, {CernieraComplanare70Battuta10, 6}, {CernieraComplanare70Dente, 5}};
+const SingleHingeProfile kSingleHingeProfiles[] = {{CernieraComplanare70, TipoCernieraComplanare70},
+                                                   {CernieraComplanare70Battuta10, TipoCernieraComplanare70Battuta10},
+                                                   {CernieraComplanare70Dente, TipoCernieraComplanare70Dente}};
 
 // The side sash espagnolettes: their texts are fixed, the catalogue only decides which appear.
 struct Ferrogliera
@@ -37,10 +39,10 @@ int StessoComandoAltroLato(int id)
 {
     switch (id)
     {
-    case 1117: return 1118;
-    case 1118: return 1117;
-    case 1119: return 1120;
-    case 1120: return 1119;
+    case Cremonese4781Sinistra: return Cremonese4781Destra;
+    case Cremonese4781Destra: return Cremonese4781Sinistra;
+    case CremoneseChiave4783Sinistra: return CremoneseChiave4783Destra;
+    case CremoneseChiave4783Destra: return CremoneseChiave4783Sinistra;
     default: return id;
     }
 }
@@ -100,7 +102,7 @@ void CDatiSerramentoModel::RiempiCerniere()
         }
     }
 
-    for (int tipo = 1; tipo <= 3; ++tipo)
+    for (int tipo = TipoCernieraSormonto110; tipo <= TipoCernieraSormonto170; ++tipo)
         AggiungiCerniera(tipo);
     // The list always has the same items while the entry is open, so the index still fits.
     m_cerniere.SetSelection(selezionata);
@@ -143,7 +145,7 @@ void CDatiSerramentoModel::RiempiComandi()
         ReportDataAccessError(m_context.reporter, e);
     }
 
-    if (m_serramento.TipoComando == 1)
+    if (IsMartellina(m_serramento))
         m_codiciComando.Append(_("Nessuna"), ClientDataCodiciComando(ComandoNessuno));
 
     if (codice > 0 || codice == ComandoNessuno)

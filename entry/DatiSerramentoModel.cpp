@@ -93,7 +93,7 @@ bool CDatiSerramentoModel::TransferDataToWindow()
             control.binding);
 
     RiempiCerniere();
-    if (m_serramento.TipoCerniera != 0)
+    if (m_serramento.TipoCerniera != TipoCernieraNessuna)
         m_cerniere.SelectKey(m_serramento.TipoCerniera);
 
     RiempiFinitureCerniera();
@@ -170,13 +170,13 @@ void CDatiSerramentoModel::MostraMessaggio(const wxString& text)
 
 void CDatiSerramentoModel::AggiornaImmagine()
 {
-    m_immagine = WindowPictureFor(m_serramento.Tipologia, m_serramento.Apertura);
+    m_immagine = WindowPictureFor(m_serramento);
 }
 
 void CDatiSerramentoModel::AggiornaEtichettaAltezza()
 {
-    m_checkAltezza350.label = m_serramento.TipoComando == 1 ? _("Altezza martellina inferiore a 350 mm")
-                                                            : _("Altezza cremonese inferiore a 350 mm");
+    m_checkAltezza350.label = IsMartellina(m_serramento) ? _("Altezza martellina inferiore a 350 mm")
+                                                         : _("Altezza cremonese inferiore a 350 mm");
 }
 
 wxString CDatiSerramentoModel::TestoPesoVetro() const

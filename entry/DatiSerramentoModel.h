@@ -8,8 +8,8 @@
 #include "base/WindowIds.h"
 #include "entry/EntryContext.h"
 #include "entry/EntryControls.h"
-#include "graphics/WindowPicture.h"
 #include "job/Commessa.h"
+#include "job/SerramentoFacts.h"
 
 #include <wx/string.h>
 

@@ -1,5 +1,7 @@
 // Whether the entry can be built with the hardware system, and the words that say why not.
 
+#include "entry/DatiSerramentoRules.h"
+
 #include "entry/DatiSerramentoModel.h"
 
 #include "base/NumberFormat.h"
@@ -10,6 +12,7 @@
 #include "entry/HingeTypes.h"
 #include "entry/Thickness.h"
 #include "job/JobFileLimits.h"
+#include "job/SerramentoFacts.h"
 
 #include <wx/intl.h>
 
@@ -35,9 +38,11 @@ Intervallo IntervalloDi(const CSerramento& s, Misura misura)
         return {s.LarghezzaAnta, MinLarghezza(s.TipoCerniera), MaxLarghezza(s.TipoCerniera),
                 wxTRANSLATE("La larghezza anta deve essere compresa tra %d e %d")};
     case Misura::Altezza:
-        return {s.AltezzaAnta, 700, 2700, wxTRANSLATE("L'altezza anta deve essere compresa tra %d e %d")};
+        return {s.AltezzaAnta, kAltezzaMin, kAltezzaMax,
+                wxTRANSLATE("L'altezza anta deve essere compresa tra %d e %d")};
     case Misura::Spessore:
-        return {s.SpessoreVetro, 4, 50, wxTRANSLATE("Lo spessore del vetro deve essere compreso tra %d e %d")};
+        return {s.SpessoreVetro, kSpessoreVetroMin, kSpessoreVetroMax,
+                wxTRANSLATE("Lo spessore del vetro deve essere compreso tra %d e %d")};
     }
     return {0, 0, 0, ""};
 }
@@ -57,7 +62,7 @@ wxString FuoriIntervallo(const CSerramento& s, Misura misura)
 
 wxString LarghezzaPalettoNasello(const CSerramento& s)
 {
-    if (s.Tipologia != 1 || s.ChiusuraAntaAffiancata != 1)
+    if (!IsDoppia(s) || !IsChiusuraPalettoNasello(s))
         return wxString();
     Intervallo i = IntervalloDi(s, Misura::Larghezza);
     i.min = kLarghezzaMinPalettoNasello;
@@ -67,14 +72,15 @@ wxString LarghezzaPalettoNasello(const CSerramento& s)
 
 wxString FulcroObbligatorio(const CSerramento& s)
 {
-    if (s.LarghezzaAnta > kLarghezzaFulcroOrizzontale && s.Fulcro == 0)
+    if (s.LarghezzaAnta > kLarghezzaFulcroOrizzontale && IsFulcroVerticale(s))
         return wxString::Format(
             _("NON ESEGUIBILE: per larghezze superiori a %d mm e' obbligatorio il fulcro orizzontale"),
             kLarghezzaFulcroOrizzontale);
     return wxString();
 }
 
-// The range checks of the recompute: a size not entered yet (0) is not checked.
+} // namespace
+
 wxString ControlloIntervalli(const CSerramento& s)
 {
     const auto entered = [](int value) { return value > 0; };
@@ -92,6 +98,8 @@ wxString ControlloIntervalli(const CSerramento& s)
     return errore;
 }
 
+namespace {
+
 // Input the recompute waits for before it says anything.
 bool MancaDato(const CSerramento& s, bool cernieraScelta)
 {
@@ -99,7 +107,7 @@ bool MancaDato(const CSerramento& s, bool cernieraScelta)
         return true;
     if (s.FinituraCernieraID == NessunaScelta || s.CodiceComandoID == NessunaScelta || s.FinituraComandoID == 0)
         return true;
-    if (s.Tipologia == 1 &&
+    if (IsDoppia(s) &&
         (s.LarghezzaAntaAffiancata == 0 || s.FerrogliereID == NessunaScelta || s.PalettoID == NessunaScelta))
         return true;
     return !cernieraScelta;
@@ -164,7 +172,7 @@ wxString ErroreConferma(const CDatiSerramentoModel& m)
     for (const Misura misura : {Misura::Larghezza, Misura::Altezza, Misura::Spessore})
         if (const wxString errore = FuoriIntervallo(s, misura); !errore.empty())
             return errore;
-    if (s.Tipologia == 1 && s.LarghezzaAntaAffiancata < 1)
+    if (IsDoppia(s) && s.LarghezzaAntaAffiancata < 1)
         return _("Larghezza anta affiancata mancante");
     if (const wxString errore = FulcroObbligatorio(s); !errore.empty())
         return errore;
@@ -184,9 +192,9 @@ wxString ErroreConferma(const CDatiSerramentoModel& m)
         return _("Non e' stata selezionata nessuna cremonese o martellina");
     if (s.CodiceComandoID != ComandoNessuno && !m.m_finitureComando.Selected())
         return _("Non e' stata selezionata nessuna finitura per cremonese o martellina");
-    if (s.Tipologia == 1 && s.FerrogliereID < 0)
+    if (IsDoppia(s) && s.FerrogliereID < 0)
         return _("Non e' stata selezionata nessuna ferrogliera");
-    if (s.Tipologia == 1 && s.PalettoID < 0)
+    if (IsDoppia(s) && s.PalettoID < 0)
         return _("Non e' stato selezionato nessun paletto");
     return wxString();
 }
@@ -250,7 +258,8 @@ RecomputeResult CDatiSerramentoModel::Ricalcola()
     const ClientDataTipoCerniera& cerniera = m_cerniere.Selected()->data;
     if (!cerniera.m_eseguibile)
     {
-        if (cerniera.m_spessoreMassimo >= 4)
+        // A largest glass thinner than any admitted one is no figure worth naming.
+        if (cerniera.m_spessoreMassimo >= kSpessoreVetroMin)
             return StopWithMessage(_("NON ESEGUIBILE: spessore massimo del vetro (mm):") + wxS(" ") +
                                    IntToString(cerniera.m_spessoreMassimo));
         return StopWithMessage(NessunaCernieraEseguibile() ? _("Non eseguibile")

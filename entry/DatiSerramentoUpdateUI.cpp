@@ -5,6 +5,7 @@
 #include "entry/DatiSerramentoModel.h"
 
 #include "entry/EntryLimits.h"
+#include "job/SerramentoFacts.h"
 
 bool CDatiSerramentoModel::UpdateUI()
 {
@@ -25,15 +26,15 @@ bool CDatiSerramentoModel::UpdateUI()
 bool CDatiSerramentoModel::UpdateLarghezzaAffiancata()
 {
     TransferDataFromWindow();
-    m_larghezzaAffiancata.enabled = m_serramento.Tipologia == 1;
+    m_larghezzaAffiancata.enabled = IsDoppia(m_serramento);
     return false;
 }
 
 bool CDatiSerramentoModel::UpdateChiusuraEFerrogliere()
 {
     TransferDataFromWindow();
-    m_chiusuraAffiancata.enabled = m_serramento.Tipologia == 1;
-    m_ferrogliere.enabled = m_serramento.Tipologia == 1;
+    m_chiusuraAffiancata.enabled = IsDoppia(m_serramento);
+    m_ferrogliere.enabled = IsDoppia(m_serramento);
     return false;
 }
 
@@ -41,7 +42,7 @@ bool CDatiSerramentoModel::UpdatePaletto()
 {
     TransferDataFromWindow();
     // With a real profile the bolt comes from the profile (or the stored entry) and stays.
-    m_paletti.enabled = m_serramento.Tipologia == 1 && m_context.NonSpecificato();
+    m_paletti.enabled = IsDoppia(m_serramento) && m_context.NonSpecificato();
     return false;
 }
 
@@ -86,16 +87,16 @@ bool CDatiSerramentoModel::UpdateConfezionamento()
     const bool soloStandard = cerniera && cerniera->data.m_soloStandard;
     m_confezionamento.enabled = !soloStandard;
     // The recompute reads the packaging back from the radio box.
-    return soloStandard && Forza(m_confezionamento.selection, 0);
+    return soloStandard && Forza(m_confezionamento.selection, ConfezionamentoStandard);
 }
 
 bool CDatiSerramentoModel::UpdateFulcro()
 {
     TransferDataFromWindow();
     const bool soloOrizzontale =
-        (m_serramento.Confezionamento == 1 && m_serramento.Manovra == 1) || m_serramento.AltCremMartInf350;
+        (IsConfezionamentoIndustriale(m_serramento) && IsManovraLogica(m_serramento)) || m_serramento.AltCremMartInf350;
     m_fulcro.enabled = !soloOrizzontale;
-    return soloOrizzontale && Forza(m_fulcro.selection, 1);
+    return soloOrizzontale && Forza(m_fulcro.selection, FulcroOrizzontale);
 }
 
 bool CDatiSerramentoModel::UpdateAltezza350()
@@ -111,6 +112,6 @@ bool CDatiSerramentoModel::UpdateAltezza300()
     if (!m_context.isFrench)
         return false;
     TransferDataFromWindow();
-    m_checkAltezza300.enabled = m_serramento.TipoComando == 0 && !m_checkAltezza350.value;
+    m_checkAltezza300.enabled = IsCremonese(m_serramento) && !m_checkAltezza350.value;
     return false;
 }

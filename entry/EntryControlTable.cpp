@@ -2,6 +2,7 @@
 
 #include "base/WindowIds.h"
 #include "entry/DatiSerramentoModel.h"
+#include "job/SerramentoFacts.h"
 
 #include <wx/intl.h>
 
@@ -42,7 +43,7 @@ const std::vector<EntryControl>& EntryControls()
          .onLeave = {Quando::SeModificato, &M::RegolaSpessoreLasciato, Seguito::CerniereERicalcola},
          .passOn = true},
         {.id = ID_CHOICE_CERNIERA, .binding = Lega(&M::m_cerniere, &S::TipoCerniera), .group = EntryGroup::Cerniera,
-         .label = wxTRANSLATE("Tipo di cerniera"), .width = 200, .stretches = true, .nessuno = 0,
+         .label = wxTRANSLATE("Tipo di cerniera"), .width = 200, .stretches = true, .nessuno = TipoCernieraNessuna,
          .onChange = {Quando::Sempre, &M::RegolaFinitureCerniera}},
         {.id = ID_CHOICE_FINITURA_CERNIERA, .binding = Lega(&M::m_finitureCerniera, &S::FinituraCernieraID),
          .group = EntryGroup::Cerniera, .label = wxTRANSLATE("Finitura"), .onChange = ricalcola},

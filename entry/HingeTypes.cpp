@@ -1,6 +1,8 @@
 #include "entry/HingeTypes.h"
 
 #include "catalogue/ArticleIds.h"
+#include "entry/EntryLimits.h"
+#include "job/SerramentoFacts.h"
 
 #include <wx/intl.h>
 
@@ -9,15 +11,18 @@ namespace {
 // The three 70 kg types share the first load figure 110, not 70: the figure is the
 // hinge's own, the 70 kg are the sash's (what the label and the carrying limit state).
 const HingeType kTypes[kHingeTypeCount] = {
-    {1, wxTRANSLATE("Portata max 110 Kg sormonto"), 110, 40, 100, false, 360, 1700, 1717, 1718, 110},
-    {2, wxTRANSLATE("Portata max 140 Kg sormonto"), 140, 60, 130, false, 360, 1700, 1722, 1718, 140},
-    {3, wxTRANSLATE("Portata max 170 Kg sormonto"), 170, 60, 130, false, 360, 1700, 1723, 1724, 170},
-    {4, wxTRANSLATE("Portata max 70 Kg compl. int."), 110, 25, 70, true, 360, 1500, CernieraComplanare70,
-     CernieraComplanare70, 70},
-    {5, wxTRANSLATE("Portata max 70 Kg compl. int. dente 4 mm"), 110, 25, 70, true, 360, 1500,
-     CernieraComplanare70Dente, CernieraComplanare70Dente, 70},
-    {6, wxTRANSLATE("Portata max 70 Kg compl. int. H battuta 10 mm"), 110, 25, 70, true, 360, 1500,
-     CernieraComplanare70Battuta10, CernieraComplanare70Battuta10, 70},
+    {TipoCernieraSormonto110, wxTRANSLATE("Portata max 110 Kg sormonto"), 110, 40, 100, false, kLarghezzaMin,
+     kLarghezzaMaxSormonto, CernieraSormonto110, CernieraSormonto140Industriale, 110},
+    {TipoCernieraSormonto140, wxTRANSLATE("Portata max 140 Kg sormonto"), 140, 60, 130, false, kLarghezzaMin,
+     kLarghezzaMaxSormonto, CernieraSormonto140, CernieraSormonto140Industriale, 140},
+    {TipoCernieraSormonto170, wxTRANSLATE("Portata max 170 Kg sormonto"), 170, 60, 130, false, kLarghezzaMin,
+     kLarghezzaMaxSormonto, CernieraSormonto170, CernieraSormonto170Industriale, 170},
+    {TipoCernieraComplanare70, wxTRANSLATE("Portata max 70 Kg compl. int."), 110, 25, 70, true, kLarghezzaMin,
+     kLarghezzaMaxComplanare, CernieraComplanare70, CernieraComplanare70, 70},
+    {TipoCernieraComplanare70Dente, wxTRANSLATE("Portata max 70 Kg compl. int. dente 4 mm"), 110, 25, 70, true,
+     kLarghezzaMin, kLarghezzaMaxComplanare, CernieraComplanare70Dente, CernieraComplanare70Dente, 70},
+    {TipoCernieraComplanare70Battuta10, wxTRANSLATE("Portata max 70 Kg compl. int. H battuta 10 mm"), 110, 25, 70, true,
+     kLarghezzaMin, kLarghezzaMaxComplanare, CernieraComplanare70Battuta10, CernieraComplanare70Battuta10, 70},
 };
 
 } // namespace
@@ -35,23 +40,18 @@ const HingeType* FindHingeType(int code)
     return nullptr;
 }
 
-bool IsComplanare(int code)
-{
-    return code == 4 || code == 5 || code == 6;
-}
-
 // An entry without a hinge type (or with an unknown code) is held to the overlapping
 // hinges' range.
 int MinLarghezza(int code)
 {
     const HingeType* type = FindHingeType(code);
-    return type ? type->minWidth : 360;
+    return type ? type->minWidth : kLarghezzaMin;
 }
 
 int MaxLarghezza(int code)
 {
     const HingeType* type = FindHingeType(code);
-    return type ? type->maxWidth : 1700;
+    return type ? type->maxWidth : kLarghezzaMaxSormonto;
 }
 
 int ArticoloFinitureCerniera(int code, int confezionamento)
@@ -59,7 +59,7 @@ int ArticoloFinitureCerniera(int code, int confezionamento)
     const HingeType* type = FindHingeType(code);
     if (!type)
         return 0;
-    return confezionamento == 0 ? type->finishArticleStandard : type->finishArticleIndustriale;
+    return confezionamento == ConfezionamentoStandard ? type->finishArticleStandard : type->finishArticleIndustriale;
 }
 
 wxString EtichettaCerniera(const HingeType& type)

@@ -22,9 +22,6 @@ constexpr int kHingeTypeCount = 6;
 // The type of a code, or nullptr for 0 (none chosen) and unknown codes.
 const HingeType* FindHingeType(int code);
 
-// The flush 70 kg types (4, 5, 6) have the narrower width range and fixed packaging.
-bool IsComplanare(int code);
-
 // Width range of a TipoCerniera; an entry without a hinge type has the wider one.
 int MinLarghezza(int code);
 int MaxLarghezza(int code);

@@ -2,6 +2,7 @@
 
 #include "base/NumberFormat.h"
 #include "job/Commessa.h"
+#include "job/SerramentoFacts.h"
 #include "reports/KVReport.h"
 
 #include <wx/intl.h>
@@ -12,12 +13,21 @@ const wxChar kInizioDocumento[] = wxS("<html><head><title>Report</title></head>\
 const wxChar kFineDocumento[] = wxS("</body></html>\n");
 const wxChar kLogo[] = wxS("<img border='0' src='LogoTarvoStampe.gif' width='200' height='32'>");
 
+// The report's large copy of the picture the entry dialog shows.
 wxString NomeFigura(const CSerramento& e)
 {
-    const bool destra = e.Apertura == 1;
-    if (e.Tipologia == 0)
-        return destra ? wxS("SingolaRGrande.gif") : wxS("SingolaLGrande.gif");
-    return destra ? wxS("DoppiaRGrande.gif") : wxS("DoppiaLGrande.gif");
+    switch (WindowPictureFor(e))
+    {
+    case WindowPicture::SingolaR:
+        return wxS("SingolaRGrande.gif");
+    case WindowPicture::SingolaL:
+        return wxS("SingolaLGrande.gif");
+    case WindowPicture::DoppiaR:
+        return wxS("DoppiaRGrande.gif");
+    case WindowPicture::DoppiaL:
+        return wxS("DoppiaLGrande.gif");
+    }
+    return wxS("SingolaLGrande.gif");
 }
 
 wxString TabellaArticoli(const CSerramento& e)
@@ -90,7 +100,7 @@ wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerrament
     html += EscapeHtml(intestazione.estrusore) + wxS(" - ") + EscapeHtml(intestazione.profilo) + wxS("<br><br>");
     html += _("Larghezza:") + wxS(" ") + IntToString(e.LarghezzaAnta) + wxS(" - ") + _("Altezza:") + wxS(" ") +
             IntToString(e.AltezzaAnta) + wxS(" - ") + _("Sp. vetro:") + wxS(" ") + IntToString(e.SpessoreVetro);
-    if (e.Tipologia == 1)
+    if (IsDoppia(e))
         html += wxS("<br>") + _("Larghezza anta affiancata:") + IntToString(e.LarghezzaAntaAffiancata);
     html += wxS("</td>");
     html += wxS("<td valign='top'><img border='0' src='") + NomeFigura(e) + wxS("' width='200' height='188'></td>");

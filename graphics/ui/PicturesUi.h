@@ -4,7 +4,7 @@
 #include <wx/iconbndl.h>
 #include <wx/string.h>
 
-#include "graphics/WindowPicture.h"
+#include "job/SerramentoFacts.h"
 
 #include <array>
 

@@ -10,6 +10,8 @@
 #include "catalogue/ReadTransaction.h"
 
 #include "base/NumberFormat.h"
+#include "entry/DatiSerramentoRules.h"
+#include "entry/EntryLimits.h"
 #include "entry/HingeTypes.h"
 #include "support/DemoCatalogue.h"
 #include "support/RecordingReporter.h"
@@ -27,14 +29,7 @@ const int kHingeTypes[] = {1, 2, 3, 4, 5, 6};
 // The range checks that open a recompute; an entry that fails one gets no parts list.
 bool PassesRangeChecks(const CSerramento& e)
 {
-    const int maxWidth = e.TipoCerniera >= 4 && e.TipoCerniera <= 6 ? 1500 : 1700;
-    if (e.LarghezzaAnta < 360 || e.LarghezzaAnta > maxWidth)
-        return false;
-    if (e.Tipologia == 1 && e.ChiusuraAntaAffiancata == 1 && (e.LarghezzaAnta < 430 || e.LarghezzaAnta > 849))
-        return false;
-    if (e.AltezzaAnta < 700 || e.AltezzaAnta > 2700)
-        return false;
-    return !(e.LarghezzaAnta > 1400 && e.Fulcro == 0);
+    return ControlloIntervalli(e).empty();
 }
 
 wxString Describe(const CSerramento& e, int language)
@@ -51,11 +46,18 @@ class DemoCatalogueGrid : public DemoCatalogueTest
 protected:
     PartsListContext Context(int language) { return PartsListContext{m_db, language, language == 2, m_reporter}; }
 
-    // Both ends of the admitted range, the edges the rod bands and the entry rules name, and
-    // every band edge of the kit tables with its neighbours.
-    std::vector<int> Sizes(const char* column, int lo, int hi, std::initializer_list<int> named)
+    // Both ends of the admitted range, the edges the rod bands name, each limit of the entry
+    // rules with the size just past it, and every band edge of the kit tables with its
+    // neighbours.
+    std::vector<int> Sizes(const char* column, int lo, int hi, std::initializer_list<int> named,
+                           std::initializer_list<int> limits)
     {
         std::set<int> sizes(named.begin(), named.end());
+        for (int limit : limits)
+        {
+            sizes.insert(limit);
+            sizes.insert(limit + 1);
+        }
         sizes.insert(lo);
         sizes.insert(hi);
         for (const char* table : {"KM4_KIT_BASE", "KM4_BRACCI", "KM4_BRACCI_PALETTO_NASELLO", "KM4_ANTA_AFFIANCATA"})
@@ -76,13 +78,17 @@ protected:
 
     std::vector<int> Widths()
     {
-        return Sizes("L", 360, 1700, {429,  430,  509,  510,  794,  795,  849,  850,  944,  945,  1144,
-                                      1145, 1199, 1200, 1344, 1345, 1400, 1401, 1500, 1501, 1544, 1545});
+        return Sizes("L", kLarghezzaMin, kLarghezzaMaxSormonto,
+                     {794, 795, 944, 945, 1144, 1145, 1199, 1200, 1344, 1345, 1544, 1545},
+                     {kLarghezzaMinPalettoNasello - 1, kLarghezzaMinKit8 - 1, kLarghezzaMaxPalettoNasello,
+                      kLarghezzaFulcroOrizzontale, kLarghezzaMaxComplanare});
     }
     std::vector<int> Heights()
     {
-        return Sizes("H", 700, 2700, {899,  900,  1099, 1100, 1299, 1300, 1400, 1401, 1499, 1500,
-                                      1699, 1700, 1899, 1900, 2099, 2100, 2299, 2300, 2499, 2500});
+        return Sizes(
+            "H", kAltezzaMin, kAltezzaMax,
+            {899, 900, 1099, 1100, 1299, 1300, 1499, 1500, 1699, 1700, 1899, 1900, 2099, 2100, 2299, 2300, 2499, 2500},
+            {kAltezzaKit6Obbligatorio, kAltezzaAffiancataAlta});
     }
 
     size_t RowsOf(const wxString& sql, int language, const wxString& finish = wxString())

@@ -107,7 +107,12 @@ TEST(GraphicsTest, PictureForTipologiaAndApertura)
         {-1, 0, WindowPicture::DoppiaL},
     };
     for (const SCase& c : cases)
-        EXPECT_EQ(c.expected, WindowPictureFor(c.tipologia, c.apertura)) << c.tipologia << "," << c.apertura;
+    {
+        CSerramento e;
+        e.Tipologia = c.tipologia;
+        e.Apertura = c.apertura;
+        EXPECT_EQ(c.expected, WindowPictureFor(e)) << c.tipologia << "," << c.apertura;
+    }
 }
 
 TEST(GraphicsTest, DialogPictureResourceIsTheSingleLeftPicture)

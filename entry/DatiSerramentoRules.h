@@ -1,0 +1,9 @@
+#pragma once
+
+#include "job/Commessa.h"
+
+#include <wx/string.h>
+
+// The range checks that open a recompute: the message of the first size outside what the
+// hardware system is made for, or empty. A size not entered yet (0) is not checked.
+wxString ControlloIntervalli(const CSerramento& s);
