@@ -5,6 +5,7 @@
 #include "base/AppInfo.h"
 #include "base/Reporter.h"
 #include "job/Commessa.h"
+#include "job/SerramentoFacts.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -50,7 +51,7 @@ void ApplyDefaults(const CSettings& settings, CSerramento& serramento)
     serramento.CodiceComandoID = settings.CodiceComandoID;
     serramento.FinituraComandoID = settings.FinituraComandoID;
     // Industrial packs are a deliberate choice for each entry, never carried over.
-    serramento.Confezionamento = 0;
+    serramento.Confezionamento = ConfezionamentoStandard;
 }
 
 void RememberDefaults(CSettings& settings, const CSerramento& serramento)
