@@ -41,3 +41,30 @@ void ShowError(const wxString& text)
 {
     ShowBox(text, wxOK | wxICON_ERROR);
 }
+
+int Choose(const wxString& text, const std::vector<wxString>& buttons, int preferred)
+{
+    // The toolkit's box has at most three buttons, which it knows as Yes, No and Cancel.
+    const bool three = buttons.size() > 2;
+    long style = wxYES_NO | wxICON_QUESTION | (three ? wxCANCEL : 0);
+    if (preferred == 1)
+        style |= wxNO_DEFAULT;
+    else if (preferred == 2 && three)
+        style |= wxCANCEL_DEFAULT;
+    wxMessageDialog box(nullptr, text, GetAppTitle(), style);
+    if (three)
+        box.SetYesNoCancelLabels(buttons[0], buttons[1], buttons[2]);
+    else if (buttons.size() == 2)
+        box.SetYesNoLabels(buttons[0], buttons[1]);
+    switch (box.ShowModal())
+    {
+    case wxID_YES:
+        return 0;
+    case wxID_NO:
+        return 1;
+    case wxID_CANCEL:
+        return three ? 2 : -1;
+    default:
+        return -1;
+    }
+}

@@ -29,12 +29,23 @@ public:
         return answer;
     }
 
+    int Choose(const wxString& text, const std::vector<wxString>& buttons, int preferred) override
+    {
+        messages.push_back({Message::Question, text});
+        if (choices.empty())
+            return -1;
+        const int choice = choices.front();
+        choices.pop_front();
+        return choice;
+    }
+
     std::vector<wxString> Errors() const { return TextsOf(Message::Error); }
     std::vector<wxString> Infos() const { return TextsOf(Message::Info); }
     void Clear() { messages.clear(); }
 
     std::vector<Message> messages;
     std::deque<bool> answers;
+    std::deque<int> choices; // answers to Choose: the index of a button, -1 for none
 
 private:
     std::vector<wxString> TextsOf(Message::Kind kind) const
