@@ -113,6 +113,8 @@ template <class... F> struct Overloaded : F...
 {
     using F::operator()...;
 };
+// Older compilers (clang 14) do not deduce an aggregate's arguments by themselves.
+template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
 // Calls f with the model's state of the control (a CTextModel, CRadioModel, CCheckModel or
 // CChoiceModel<...>).
