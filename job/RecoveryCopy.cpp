@@ -45,7 +45,8 @@ std::string InfoText(const CCommessa& commessa, const wxDateTime& lastChange)
     return std::to_string(static_cast<long long>(when.GetTicks())) + "\n" + commessa.NomeFile.utf8_string();
 }
 
-// Host and process from "HOST-PID.km4"; false for any other name.
+// Host and process from "HOST-PID.km4"; process 0 for "HOST-rN.km4", a copy set aside by a
+// later program that was given the same process id. False for any other name.
 bool ParseName(const wxString& name, wxString& host, long& pid)
 {
     if (!name.EndsWith(kExtension))
@@ -54,9 +55,12 @@ bool ParseName(const wxString& name, wxString& host, long& pid)
     const size_t dash = stem.rfind('-');
     if (dash == wxString::npos || dash == 0)
         return false;
-    const wxString digits = stem.Mid(dash + 1);
+    wxString digits = stem.Mid(dash + 1);
+    const bool setAside = digits.StartsWith(wxS("r"), &digits);
     if (digits.empty() || !digits.IsNumber() || !digits.ToLong(&pid) || pid <= 0)
         return false;
+    if (setAside)
+        pid = 0;
     host = stem.Left(dash);
     return true;
 }
@@ -125,6 +129,24 @@ std::vector<RecoveryCopyFound> AbandonedRecoveryCopies(const wxString& folder)
               [](const RecoveryCopyFound& a, const RecoveryCopyFound& b)
               { return a.lastChange.IsValid() && (!b.lastChange.IsValid() || a.lastChange > b.lastChange); });
     return found;
+}
+
+void SetAsideEarlierRecoveryCopy(const wxString& folder)
+{
+    wxLogNull quiet;
+    const wxString host = ThisHost();
+    const wxString file = folder + wxString::Format(wxS("/%s-%ld"), host, static_cast<long>(getpid())) + kExtension;
+    if (!wxFileName::FileExists(file))
+        return;
+    for (long n = static_cast<long>(getpid()) * 1000 + 1; n % 1000 != 0; ++n)
+    {
+        const wxString aside = folder + wxString::Format(wxS("/%s-r%ld"), host, n) + kExtension;
+        if (wxFileName::FileExists(aside))
+            continue;
+        rename(file.fn_str(), aside.fn_str());
+        rename((file + kInfoExtension).fn_str(), (aside + kInfoExtension).fn_str());
+        return;
+    }
 }
 
 void RemoveRecoveryCopy(const wxString& file)

@@ -33,6 +33,10 @@ struct RecoveryCopyFound
 // recently changed first. Copies of live programs and of other hosts (whose processes cannot
 // be seen from here) are never listed.
 std::vector<RecoveryCopyFound> AbandonedRecoveryCopies(const wxString& folder);
+// Once at start-up, before this program writes its copy: a copy under its name was left by an
+// earlier run given the same process id (after a restart the ids come round again). It is
+// moved aside, where the search above finds it, instead of being overwritten.
+void SetAsideEarlierRecoveryCopy(const wxString& folder);
 // Removes a copy and what describes it.
 void RemoveRecoveryCopy(const wxString& file);
 

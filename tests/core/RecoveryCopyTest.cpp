@@ -203,6 +203,29 @@ TEST_F(RecoveryCopyTest, DamagedOrMissingDescriptionStillOffersTheCopy)
     EXPECT_EQ(wxString(), AbandonedRecoveryCopies(folder)[0].nomeFile);
 }
 
+TEST_F(RecoveryCopyTest, AnEarlierRunWithThisProcessIdIsSetAsideNotOverwritten)
+{
+    // After a restart this program may be given the id of the one that was cut off.
+    const wxString mine = folder + wxString::Format(wxS("/%s-%ld.km4"), host, static_cast<long>(getpid()));
+    for (int run = 0; run < 2; ++run)
+    {
+        WriteFileBytes(mine.utf8_string(), "earlier");
+        WriteFileBytes((mine + wxS(".info")).utf8_string(), "1600000000\n/lavori/prima.km4");
+        SetAsideEarlierRecoveryCopy(folder);
+        CRecoveryCopy copy(folder);
+        copy.Write(std::make_unique<CCommessa>(Order(wxS("Nuovo"))), wxDateTime::Now());
+        copy.Flush();
+    }
+    const std::vector<RecoveryCopyFound> found = AbandonedRecoveryCopies(folder);
+    // This run's own copy is not among them.
+    ASSERT_EQ(2u, found.size());
+    for (const RecoveryCopyFound& copy : found)
+    {
+        EXPECT_EQ("earlier", ReadFileBytes(copy.file));
+        EXPECT_EQ(wxS("/lavori/prima.km4"), copy.nomeFile);
+    }
+}
+
 TEST_F(RecoveryCopyTest, NoFolderFindsNothing)
 {
     EXPECT_TRUE(AbandonedRecoveryCopies(dir.File(wxS("nowhere"))).empty());
