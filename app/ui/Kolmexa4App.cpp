@@ -5,6 +5,7 @@
 #include "base/WindowIds.h"
 #include "catalogue/Catalogue.h"
 #include "graphics/ui/PicturesUi.h"
+#include "job/RecoveryCopy.h"
 #include "mainframe/ui/MainFrame.h"
 #include "reports/ImagesFolder.h"
 #include "reports/ui/KVHtmlEasyPrinting.h"
@@ -155,6 +156,7 @@ void Kolmexa4App::RegisterImageHandlers()
 
 void Kolmexa4App::CreateMainFrame()
 {
+    SetAsideEarlierRecoveryCopy(RecoveryFolder());
     auto* frame = new CMainFrame(nullptr, ID_CMAINFRAME, _("Main frame"));
     frame->Show(true);
 }

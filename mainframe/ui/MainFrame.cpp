@@ -7,7 +7,9 @@
 #include "base/ui/WindowLayoutUi.h"
 #include "catalogue/ProfileChoices.h"
 #include "graphics/ui/PicturesUi.h"
+#include "base/WindowIds.h"
 #include "job/Commessa.h"
+#include "job/RecoveryCopy.h"
 #include "mainframe/MainFrameFlows.h"
 #include "mainframe/ui/IntValueChoice.h"
 #include "mainframe/ui/SerramentiList.h"
@@ -20,7 +22,8 @@
 
 CMainFrame::CMainFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                        long style)
-    : m_entryEditor(CreateDialogEntryEditor())
+    : m_entryEditor(CreateDialogEntryEditor()), m_copiaRecupero(std::make_unique<CRecoveryCopy>(RecoveryFolder())),
+      m_copiaRecuperoTimer(this, ID_TIMER_COPIA_RECUPERO)
 {
     wxFrame::Create(parent, id, title, pos, size, style);
     CreateControls();
@@ -39,10 +42,12 @@ CMainFrame::CMainFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
         NuovaCommessa();
     // Whatever was read ahead for the start-up is stale from here on.
     Kolmexa4App::StartupRead().Drop();
+    OffriRecupero();
 }
 
 CMainFrame::~CMainFrame()
 {
+    m_copiaRecuperoTimer.Stop();
     RecordLayout();
     // The controls go only after this body; a size event on the way must not reach them.
     m_initializing = true;
@@ -145,6 +150,7 @@ void CMainFrame::NuovaCommessa()
     ShowCommessa();
     m_profiloBloccato = false;
     SetTitle(TitoloNuovaCommessa());
+    EliminaCopiaRecupero();
 }
 
 bool CMainFrame::ApriCommessa(const wxString& path)
@@ -168,6 +174,7 @@ bool CMainFrame::ApriCommessa(const wxString& path)
     RicordaCartella(app.m_settings, path);
     RebuildRecentFilesMenu();
     SetTitle(TitoloCommessa(path));
+    EliminaCopiaRecupero();
     return true;
 }
 

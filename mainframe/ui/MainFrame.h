@@ -2,12 +2,15 @@
 
 #include "mainframe/ui/EntryEditor.h"
 
+#include <wx/datetime.h>
 #include <wx/frame.h>
+#include <wx/timer.h>
 
 #include <functional>
 #include <memory>
 
 class CCommessa;
+class CRecoveryCopy;
 class CSerramentiList;
 class wxButton;
 class wxChoice;
@@ -53,6 +56,13 @@ public:
     bool IsProfiloBloccato() const { return m_profiloBloccato; }
     // Replaces the system's browser for the update check's program download; tests intercept it.
     void SetAvviaBrowser(std::function<bool(const wxString&)> avvia) { m_avviaBrowser = std::move(avvia); }
+
+    // Marks the order changed and makes sure its recovery copy follows within seconds.
+    void SegnaModifica();
+    // Writes the recovery copy now, as the timer would; tests and the benchmark call it.
+    void ScriviCopiaRecupero();
+    // The copy this window keeps; tests wait on it.
+    CRecoveryCopy& CopiaRecupero() { return *m_copiaRecupero; }
 
 private:
     void CreateControls();
@@ -100,6 +110,12 @@ private:
     void OnListContextMenu(wxContextMenuEvent& event);
     void OnSelectionUpdate(wxUpdateUIEvent& event);
     void OnRecentFile(wxCommandEvent& event);
+    void OnCopiaRecuperoTimer(wxTimerEvent& event);
+
+    // The order's unsaved work is gone for good (saved, or dropped by the user).
+    void EliminaCopiaRecupero();
+    // At start-up: the orders of runs that did not end normally, offered back one by one.
+    void OffriRecupero();
 
     wxMenu* m_fileMenu = nullptr;
     wxTextCtrl* m_clienteText = nullptr;
@@ -118,6 +134,9 @@ private:
     wxMenuItem* m_recentSeparator = nullptr;
     std::unique_ptr<IEntryEditor> m_entryEditor;
     std::function<bool(const wxString&)> m_avviaBrowser;
+    std::unique_ptr<CRecoveryCopy> m_copiaRecupero;
+    wxTimer m_copiaRecuperoTimer;
+    wxDateTime m_ultimaModifica;
 
     wxDECLARE_EVENT_TABLE();
 };

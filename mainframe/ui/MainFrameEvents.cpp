@@ -79,6 +79,7 @@ bool CMainFrame::Salva(bool conNome)
                                : ::SalvaCommessa(*commessa, app.m_settings, header, askPath, app.GetReporter());
     if (!saved)
         return false;
+    EliminaCopiaRecupero();
     RebuildRecentFilesMenu();
     // Under another name the window edits the new file from now on; the title says which. A
     // first save keeps the new order's title.
@@ -101,11 +102,15 @@ bool CMainFrame::MayDropChanges()
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
     // A session that is ending cannot wait for the user to fix the order: it closes anyway.
-    if (!MayDropChanges() && event.CanVeto())
+    if (MayDropChanges())
+        EliminaCopiaRecupero();
+    else if (event.CanVeto())
     {
         event.Veto();
         return;
     }
+    else
+        ScriviCopiaRecupero(); // what the user could not save waits for the next start
     event.Skip();
 }
 
@@ -204,8 +209,8 @@ void CMainFrame::OnAbout(wxCommandEvent&)
 
 void CMainFrame::OnHeaderTextChanged(wxCommandEvent&)
 {
-    if (CCommessa* commessa = Commessa())
-        commessa->Modificata = true;
+    if (Commessa())
+        SegnaModifica();
 }
 
 void CMainFrame::OnEstrusoreSelected(wxCommandEvent&)
@@ -214,7 +219,7 @@ void CMainFrame::OnEstrusoreSelected(wxCommandEvent&)
     if (!commessa)
         return;
     commessa->Profilo = NessunaScelta;
-    commessa->Modificata = true;
+    SegnaModifica();
     if (m_estrusoreChoice->GetSelection() == wxNOT_FOUND)
     {
         commessa->Estrusore = NessunaScelta;
@@ -230,7 +235,7 @@ void CMainFrame::OnProfiloSelected(wxCommandEvent&)
     CCommessa* commessa = Commessa();
     if (!commessa)
         return;
-    commessa->Modificata = true;
+    SegnaModifica();
     commessa->Profilo = SelectedIntValue(m_profiloChoice);
 }
 
@@ -258,7 +263,7 @@ void CMainFrame::OnAggiungi(wxCommandEvent&)
 
     commessa->Append(serramento);
     m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate());
-    commessa->Modificata = true;
+    SegnaModifica();
     RememberDefaults(app.m_settings, serramento);
     m_profiloBloccato = true;
 }
@@ -290,7 +295,7 @@ void CMainFrame::ModificaSerramento(long row)
     {
         commessa->GetSerramento(static_cast<size_t>(row)) = serramento;
         m_serramentiList->RefreshItem(row);
-        commessa->Modificata = true;
+        SegnaModifica();
         RememberDefaults(GetApp().m_settings, serramento);
     }
     m_serramentiList->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
@@ -306,7 +311,7 @@ void CMainFrame::OnElimina(wxCommandEvent&)
         return;
     if (!GetApp().GetReporter().AskYesNo(_("Sei sicuro di voler eliminare questo serramento?")))
         return;
-    commessa->Modificata = true;
+    SegnaModifica();
     commessa->RemoveSerramento(static_cast<size_t>(row));
     // The other selected rows stay selected; those below the deleted one move up.
     std::vector<long> selezione;
@@ -325,6 +330,7 @@ void CMainFrame::OnDuplica(wxCommandEvent&)
     const std::vector<size_t> copies = DuplicaSerramenti(*commessa, std::vector<size_t>(selected.begin(), selected.end()));
     if (copies.empty())
         return;
+    SegnaModifica();
     m_serramentiList->Aggiorna(std::vector<long>(copies.begin(), copies.end()));
     m_serramentiList->SetItemState(static_cast<long>(copies.front()), wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
 }
@@ -391,4 +397,5 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
     EVT_MENU(ID_BUTTON_ELIMINA, CMainFrame::OnElimina)
     EVT_COMMAND_CONTEXT_MENU(ID_LISTCTRL_SERRAMENTI, CMainFrame::OnListContextMenu)
     EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, CMainFrame::OnRecentFile)
+    EVT_TIMER(ID_TIMER_COPIA_RECUPERO, CMainFrame::OnCopiaRecuperoTimer)
 wxEND_EVENT_TABLE()

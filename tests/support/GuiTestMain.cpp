@@ -93,6 +93,8 @@ int main(int argc, char** argv)
         setenv("HOME", home, 1);
         setenv("XDG_CONFIG_HOME", home, 1);
         setenv("TMPDIR", home, 1);
+        // Recovery copies under the scratch home, never the user's.
+        unsetenv("XDG_STATE_HOME");
     }
 
     if (!wxEntryStart(argc, argv))
