@@ -1,5 +1,7 @@
 #include "job/SafeFile.h"
 
+#include "job/SameFile.h"
+
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -8,8 +10,11 @@
 #include <wx/utils.h>
 
 #include <cerrno>
+#include <limits>
 #include <string>
 #ifdef __UNIX__
+#include <dirent.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -22,41 +27,45 @@ wxString SystemReason(int code)
 }
 
 #ifdef __UNIX__
-// Links keep pointing at the order: the file at the end of the chain of links takes the new
-// contents, and every link stays a link. The end may not exist yet; then it is created there.
-bool FinalTarget(const wxString& path, wxString& target, int& error)
+// The temporary files of a write that was cut short (a killed process, a power cut) would
+// stay beside the target for good: the next write there removes those whose process is gone.
+// Only names this function's own writes make are touched, and never a live process's.
+void RemoveStaleTemporaries(const wxString& target)
 {
-    std::string current(path.fn_str());
-    // The system's own bound on a chain of links.
-    for (int hop = 0; hop < 40; ++hop)
+    const std::string path(target.fn_str());
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    const std::string prefix = path.substr(slash == std::string::npos ? 0 : slash + 1) + ".";
+    const std::string suffix = ".tmp";
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr)
+        return;
+    while (const dirent* entry = readdir(dir))
     {
+        const std::string name = entry->d_name;
+        if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        // PID-N between the two.
+        const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+        const size_t dash = middle.find('-');
+        const auto digits = [](const std::string& s)
+        { return !s.empty() && s.size() < 12 && s.find_first_not_of("0123456789") == std::string::npos; };
+        if (dash == std::string::npos || !digits(middle.substr(0, dash)) || !digits(middle.substr(dash + 1)))
+            continue;
+        const long pid = std::stol(middle.substr(0, dash));
+        if (pid <= 0 || pid > std::numeric_limits<pid_t>::max() || kill(static_cast<pid_t>(pid), 0) == 0 ||
+            errno != ESRCH)
+            continue;
+        const std::string stale = folder + (slash == std::string::npos ? "/" : "") + name;
         struct stat st;
-        if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        {
-            target = wxString(current.c_str(), *wxConvFileName);
-            return true;
-        }
-        std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
-        const ssize_t length = readlink(current.c_str(), link.data(), link.size());
-        if (length <= 0 || static_cast<size_t>(length) >= link.size())
-        {
-            error = length < 0 ? errno : EIO;
-            return false;
-        }
-        link.resize(static_cast<size_t>(length));
-        // A relative link is relative to the folder that holds it.
-        const size_t slash = current.rfind('/');
-        current = link[0] == '/' || slash == std::string::npos ? link : current.substr(0, slash + 1) + link;
+        if (lstat(stale.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            unlink(stale.c_str());
     }
-    error = ELOOP;
-    return false;
+    closedir(dir);
 }
 #else
-bool FinalTarget(const wxString& path, wxString& target, int&)
-{
-    target = path;
-    return true;
-}
+void RemoveStaleTemporaries(const wxString&) {}
 #endif
 
 // Only a plain file is replaced: a folder, a pipe or a device in its place is no saved file,
@@ -110,7 +119,7 @@ bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxStrin
 
     wxString target;
     int error = 0;
-    if (!FinalTarget(path, target, error))
+    if (!ResolveLinks(path, target, error))
     {
         reason = SystemReason(error);
         return false;
@@ -129,6 +138,7 @@ bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxStrin
         return false;
     }
 
+    RemoveStaleTemporaries(target);
     wxFile file;
     wxString tempPath;
     if (!CreateSibling(target, file, tempPath, error))

@@ -9,4 +9,7 @@
 // completely written and flushed. On failure the old file and the folder are as they were,
 // and `reason` holds the explanation. Through symbolic links the file at the end of the chain
 // is replaced and the links stay; a folder, pipe or device at the path is refused untouched.
+// Temporary files that an earlier write cut short left beside the target (their process is
+// gone) are removed first. A write over the process's file-size limit fails with its error
+// only where the program ignores SIGXFSZ, as both programs do from their start.
 bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxString& reason);

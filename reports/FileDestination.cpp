@@ -2,6 +2,7 @@
 
 #include "base/Reporter.h"
 #include "job/SafeFile.h"
+#include "job/SameFile.h"
 
 #include <wx/file.h>
 #include <wx/filefn.h>
@@ -30,6 +31,21 @@ bool ProvaCreazione(const wxString& path)
 }
 
 } // namespace
+
+bool ControllaFileInUso(const wxString& path, const wxString& commessa, const wxString& catalogo, IReporter& reporter)
+{
+    switch (SameFileAs(path, {commessa, catalogo}))
+    {
+    case 0:
+        reporter.ShowError(_("Il file da creare e' la commessa stessa: scegli un altro nome"));
+        return false;
+    case 1:
+        reporter.ShowError(_("Il file da creare e' il catalogo in uso: scegli un altro nome"));
+        return false;
+    default:
+        return true;
+    }
+}
 
 bool ControllaFileDestinazione(const wxString& path, IReporter& reporter)
 {

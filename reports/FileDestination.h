@@ -9,6 +9,11 @@
 
 class IReporter;
 
+// False, after telling the user, when writing the export at path would replace, directly or
+// through links, the job file it is made from or the catalogue in use: an export must never
+// take the place of what it reads. Either name may be empty (an order never saved).
+bool ControllaFileInUso(const wxString& path, const wxString& commessa, const wxString& catalogo, IReporter& reporter);
+
 // True when an export may be written at path. An existing file is kept (it is replaced only
 // by a complete new one) once the user agrees to replace it; a folder that cannot take the
 // file, or a target that is no file, is reported as "Impossibile creare il file".

@@ -91,8 +91,8 @@ AggiornamentiContext Kolmexa4App::GetAggiornamentiContext()
 StampaContext Kolmexa4App::GetStampaContext(const wxString& cliente, const wxString& descrizione,
                                             const NomiProfilo& nomi)
 {
-    return StampaContext{*m_commessa, IntestazioneReport(cliente, descrizione, nomi, m_settings.RagioneSociale),
-                         *m_printing, CartellaImmagini(), m_reporter};
+    const IntestazioneStampa intestazione = IntestazioneReport(cliente, descrizione, nomi, m_settings.RagioneSociale);
+    return StampaContext{*m_commessa, intestazione, *m_printing, CartellaImmagini(), m_cataloguePath, m_reporter};
 }
 
 void Kolmexa4App::EnterProgramFolder()
@@ -139,6 +139,9 @@ void Kolmexa4App::OpenCatalogue()
 {
     if (!::OpenCatalogue(m_db, GetCatalogueFileName(), m_serviceText, m_reporter))
         std::exit(1);
+    wxFileName path(GetCatalogueFileName());
+    path.MakeAbsolute();
+    m_cataloguePath = path.GetFullPath();
 }
 
 void Kolmexa4App::CloseCatalogue()

@@ -44,11 +44,13 @@ public:
     AggiornamentiContext GetAggiornamentiContext();
     // What the print dialog works with: the current order (there must be one), the heading
     // made of the header as the main window shows it and the settings' company name, the
-    // printing helper, the images folder and the message boxes.
+    // printing helper, the images folder, the catalogue in use and the message boxes.
     StampaContext GetStampaContext(const wxString& cliente, const wxString& descrizione, const NomiProfilo& nomi);
 
     CCommessa* m_commessa = nullptr;
     wxSQLite3Database m_db;
+    // The catalogue file m_db reads, as an absolute path: no export may take its place.
+    wxString m_cataloguePath;
     CSettings m_settings;
     CWindowPictures m_pictures;
     CKVHtmlEasyPrinting* m_printing = nullptr;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdio>
 
 wxIMPLEMENT_APP_NO_MAIN(Kolmexa4App);
@@ -27,6 +28,10 @@ wxString ProgramFolder()
 
 int main(int argc, char** argv)
 {
+    // Over a file-size limit a save or an export then fails with its error and a message, and
+    // the safe write removes its temporary file, instead of the signal killing the program
+    // with the order unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Answered before the toolkit starts: no display is needed, no window opens and the
     // settings are neither read nor written.
     const CommandLineAnswer answer = AnswerCommandLine(argc, argv, stdout, stderr);

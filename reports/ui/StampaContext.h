@@ -11,12 +11,14 @@ class IReporter;
 // What the print dialog works with, handed in by whoever opens it rather than read from the
 // application: the order and the heading its reports print, the program's printing helper
 // (which keeps the printer and paper chosen for the rest of the run), the folder of the
-// report pictures, and who shows the messages.
+// report pictures, the catalogue in use (an export must not take its place, nor the order's
+// file), and who shows the messages.
 struct StampaContext
 {
     const CCommessa& commessa;
     IntestazioneStampa intestazione;
     CKVHtmlEasyPrinting& printing;
     wxString cartellaImmagini;
+    wxString catalogo;
     IReporter& reporter;
 };

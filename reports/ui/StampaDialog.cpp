@@ -1,6 +1,7 @@
 #include "reports/ui/StampaDialog.h"
 
 #include "base/Reporter.h"
+#include "job/Commessa.h"
 #include "reports/FileDestination.h"
 #include "reports/ReportBytes.h"
 #include "reports/ui/KVHtmlEasyPrinting.h"
@@ -161,7 +162,9 @@ wxString CStampaDialog::ChiediFile(const wxString& message, const wxString& wild
 void CStampaDialog::Esporta(FormatoReport formato, const wxString& message, const wxString& wildcard)
 {
     const wxString path = ChiediFile(message, wildcard);
-    if (path.empty() || !ControllaFileDestinazione(path, m_context.reporter))
+    if (path.empty() ||
+        !ControllaFileInUso(path, m_context.commessa.NomeFile, m_context.catalogo, m_context.reporter) ||
+        !ControllaFileDestinazione(path, m_context.reporter))
         return;
     // Lets the overwrite question leave the screen before the work starts.
     wxTheApp->Yield(true);

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
+#include <wx/filefn.h>
+
 #include <cstdlib>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -160,4 +163,60 @@ TEST(ExportCommand, FailuresLeaveTheOldFileInPlace)
     struct stat st;
     ASSERT_EQ(lstat(dir.File(wxS("pipe.csv")).fn_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// An export never lands on what it reads: onto the job file or the catalogue, by their names
+// or through links, it is refused before anything is written.
+TEST(ExportCommand, RefusesToWriteOverTheJobFileOrTheCatalogue)
+{
+    CTempDir dir;
+    SaveOrder(Ordine(), dir.File(wxS("job.km4")));
+    const std::string job = ReadFileBytes(dir.File(wxS("job.km4")).utf8_string());
+    ASSERT_TRUE(wxCopyFile(KM4_DEMO_CATALOGUE, dir.File(wxS("catalogue.km4data"))));
+    const std::string catalogue = ReadFileBytes(dir.File(wxS("catalogue.km4data")).utf8_string());
+    ASSERT_EQ(0, symlink("job.km4", dir.File(wxS("job.pdf")).fn_str()));
+    ASSERT_EQ(0, symlink("catalogue.km4data", dir.File(wxS("catalogue.csv")).fn_str()));
+
+    struct Case
+    {
+        const char* args;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"job.km4 --report order --format pdf -o job.km4", "la commessa stessa"},
+             Case{"job.km4 --report order --format pdf -o ./job.km4", "la commessa stessa"},
+             Case{"job.km4 --report order --format pdf -o job.pdf", "la commessa stessa"},
+             Case{"job.km4 --report order --format csv -o catalogue.km4data --catalogue catalogue.km4data",
+                  "il catalogo in uso"},
+             Case{"job.km4 --report workshop --format html -o catalogue.csv --catalogue catalogue.km4data",
+                  "il catalogo in uso"},
+         })
+    {
+        const Km4Run run = Export(dir, c.args);
+        EXPECT_EQ(2, run.status) << c.args;
+        EXPECT_NE(std::string::npos, run.err.find(c.message)) << c.args << ": " << run.err;
+        EXPECT_EQ(job, ReadFileBytes(dir.File(wxS("job.km4")).utf8_string())) << c.args;
+        EXPECT_EQ(catalogue, ReadFileBytes(dir.File(wxS("catalogue.km4data")).utf8_string())) << c.args;
+    }
+    struct stat st;
+    ASSERT_EQ(0, lstat(dir.File(wxS("job.pdf")).fn_str(), &st));
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+// Over the file-size limit the write fails with a message instead of the signal killing km4
+// half way, and no temporary file stays beside the target.
+TEST(ExportCommand, AWriteOverTheFileSizeLimitFailsAndLeavesNothing)
+{
+    CTempDir dir;
+    SaveOrder(Ordine(), dir.File(wxS("job.km4")));
+    WriteFileBytes(dir.File(wxS("out.pdf")).utf8_string(), "old");
+    Km4Place place{dir.Path().utf8_string(), dir.Path().utf8_string()};
+    place.fileSizeBlocks = 1;
+    const Km4Run run = RunKm4("export job.km4 --report order --format pdf -o out.pdf", place);
+    EXPECT_EQ(1, run.status) << run.err;
+    EXPECT_NE(std::string::npos, run.err.find("Impossibile creare il file")) << run.err;
+    EXPECT_EQ("old", ReadFileBytes(dir.File(wxS("out.pdf")).utf8_string()));
+    wxArrayString files;
+    wxDir::GetAllFiles(dir.Path(), &files, wxS("*.tmp"), wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_EQ(0u, files.size());
 }

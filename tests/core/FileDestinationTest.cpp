@@ -138,3 +138,42 @@ TEST(FileDestination, AnExportFollowsLinksAndLeavesAPipeAlone)
     EXPECT_EQ((std::vector<wxString>{wxS("mid"), wxS("out.csv"), wxS("pipe.csv"), wxS("report.csv")}),
               Contents(dir.Path()));
 }
+
+TEST(FileDestination, AnExportNeverTakesThePlaceOfTheOrderOrTheCatalogue)
+{
+    CTempDir dir;
+    const wxString job = dir.File(wxS("job.km4"));
+    const wxString catalogue = dir.File(wxS("Kolmexa4.km4data"));
+    WriteFileBytes(job.utf8_string(), "job");
+    WriteFileBytes(catalogue.utf8_string(), "catalogue");
+    ASSERT_EQ(0, symlink("job.km4", dir.File(wxS("job.pdf")).fn_str()));
+    ASSERT_EQ(0, symlink("Kolmexa4.km4data", dir.File(wxS("catalogue.csv")).fn_str()));
+
+    const wxString kCommessa = wxS("Il file da creare e' la commessa stessa: scegli un altro nome");
+    const wxString kCatalogo = wxS("Il file da creare e' il catalogo in uso: scegli un altro nome");
+    struct Case
+    {
+        const char* name;
+        wxString path;
+        wxString commessa;
+        std::vector<wxString> errors;
+    };
+    const Case cases[] = {
+        {"the order's file", job, job, {kCommessa}},
+        {"a link to the order's file", dir.File(wxS("job.pdf")), job, {kCommessa}},
+        {"the catalogue", catalogue, job, {kCatalogo}},
+        {"a link to the catalogue", dir.File(wxS("catalogue.csv")), job, {kCatalogo}},
+        {"a link to the catalogue, the order never saved", dir.File(wxS("catalogue.csv")), wxString(), {kCatalogo}},
+        {"another file", dir.File(wxS("out.pdf")), job, {}},
+        {"any file, the order never saved", dir.File(wxS("out.pdf")), wxString(), {}},
+    };
+    for (const Case& c : cases)
+    {
+        CRecordingReporter reporter;
+        EXPECT_EQ(c.errors.empty(), ControllaFileInUso(c.path, c.commessa, catalogue, reporter)) << c.name;
+        EXPECT_EQ(c.errors, reporter.Errors()) << c.name;
+        EXPECT_EQ(c.errors.size(), reporter.messages.size()) << c.name;
+    }
+    EXPECT_EQ("job", ReadFileBytes(job.utf8_string()));
+    EXPECT_EQ("catalogue", ReadFileBytes(catalogue.utf8_string()));
+}

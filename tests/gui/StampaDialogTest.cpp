@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace mainframe_test;
 
@@ -346,6 +347,37 @@ TEST_F(StampaDialogTest, PdfExportAsksBeforeReplacingAndKeepsTheOldFileWhenTheWr
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previous);
     EXPECT_EQ("old", ReadFileBytes(path.utf8_string()));
+}
+
+// The file exports never take the place of the open order's file or the catalogue in use,
+// named directly or through a link: the user is told, is not asked to replace, and both stay.
+TEST_F(StampaDialogTest, FileExportsRefuseTheOrdersFileAndTheCatalogue)
+{
+    const wxString job = dir.File(wxS("ordine.km4"));
+    const wxString catalogue = dir.File(wxS("Kolmexa4.km4data"));
+    WriteFileBytes(job.utf8_string(), "job");
+    WriteFileBytes(catalogue.utf8_string(), "catalogue");
+    ASSERT_EQ(0, symlink("ordine.km4", dir.File(wxS("ordine.pdf")).fn_str()));
+    ASSERT_EQ(0, symlink("Kolmexa4.km4data", dir.File(wxS("catalogo.txt")).fn_str()));
+    Commessa().NomeFile = job;
+    StampaContext context = Contesto();
+    ASSERT_EQ(wxS(KM4_DEMO_CATALOGUE), context.catalogo);
+    context.catalogo = catalogue;
+    CStampaDialog dialog(nullptr, context);
+    SelectTipo(dialog, 1);
+
+    const wxString kCommessa = wxS("Il file da creare e' la commessa stessa: scegli un altro nome");
+    const wxString kCatalogo = wxS("Il file da creare e' il catalogo in uso: scegli un altro nome");
+    wxTEST_DIALOG(dialog.EsportaPdf(), ExpectPdf(job), ExpectError(kCommessa));
+    wxTEST_DIALOG(dialog.EsportaPdf(), ExpectPdf(dir.File(wxS("ordine.pdf"))), ExpectError(kCommessa));
+    wxTEST_DIALOG(dialog.EsportaTxt(), ExpectTxt(catalogue), ExpectError(kCatalogo));
+    wxTEST_DIALOG(dialog.EsportaTxt(), ExpectTxt(dir.File(wxS("catalogo.txt"))), ExpectError(kCatalogo));
+    EXPECT_EQ("job", ReadFileBytes(job.utf8_string()));
+    EXPECT_EQ("catalogue", ReadFileBytes(catalogue.utf8_string()));
+
+    // Another name beside them is written as ever.
+    wxTEST_DIALOG(dialog.EsportaTxt(), ExpectTxt(dir.File(wxS("ordine.txt"))));
+    EXPECT_NE(std::string::npos, ReadFileBytes(dir.File(wxS("ordine.txt")).utf8_string()).find("4700.L ARG"));
 }
 
 TEST_F(StampaDialogTest, PrintCommandOpensTheDialogWithTheHeaderOnScreen)

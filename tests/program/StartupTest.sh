@@ -57,6 +57,10 @@ if [ -n "${KM4_SCREENSHOT:-}" ]; then
   sleep 1
   import -window root "$KM4_SCREENSHOT" 2>/dev/null || true
 fi
+# Over a file-size limit a save must fail with its message, not the signal kill the program
+# with the order unsaved: SIGXFSZ (25) is ignored, bit 24 of the mask.
+sig_ignored="$(awk '/^SigIgn:/ { print $2 }' "/proc/$pid/status")"
+(( (16#$sig_ignored >> 24) & 1 )) || fail "demo catalogue: SIGXFSZ is not ignored (SigIgn $sig_ignored)"
 kill "$pid"
 echo "ok: demo catalogue starts"
 

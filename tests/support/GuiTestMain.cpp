@@ -54,6 +54,7 @@ public:
         m_settings.LanguageID = 1;
         if (!::OpenCatalogue(m_db, KM4_DEMO_CATALOGUE, m_serviceText, m_reporter))
             return false;
+        m_cataloguePath = KM4_DEMO_CATALOGUE;
         NewCommessa();
         return true;
     }

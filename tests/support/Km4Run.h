@@ -26,11 +26,13 @@ inline std::string ShellQuote(const std::string& s)
     return quoted + "'";
 }
 
-// Where km4 runs: the working folder and the home folder (its settings store), when given.
+// Where km4 runs: the working folder and the home folder (its settings store), when given,
+// and the largest file it may write, in the shell's `ulimit -f` blocks (0: no limit of ours).
 struct Km4Place
 {
     std::string folder;
     std::string home;
+    int fileSizeBlocks = 0;
 };
 
 // Runs km4 with `args`, the rest of a shell command line (words already quoted where they
@@ -43,6 +45,8 @@ inline Km4Run RunKm4(const std::string& args, const Km4Place& place = {})
     std::string command;
     if (!place.folder.empty())
         command += "cd " + ShellQuote(place.folder) + " && ";
+    if (place.fileSizeBlocks > 0)
+        command += "ulimit -f " + std::to_string(place.fileSizeBlocks) + " && ";
     if (!place.home.empty())
         command += "HOME=" + ShellQuote(place.home) + " ";
     command += ShellQuote(KM4_PROGRAM_DIR "/km4") + " " + args + " >" + ShellQuote(out) + " 2>" + ShellQuote(err);

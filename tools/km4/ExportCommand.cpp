@@ -107,6 +107,8 @@ int RunExport(const std::vector<wxString>& args)
     UseLanguage(locale, options.language);
 
     CStderrReporter reporter;
+    if (!ControllaFileInUso(options.outPath, options.jobPath, options.cataloguePath, reporter))
+        return 2;
     CCommessa commessa;
     if (!commessa.Load(options.jobPath, reporter))
         return 1;

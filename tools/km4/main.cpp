@@ -11,6 +11,7 @@
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -72,6 +73,9 @@ LanguageChoice UseLanguage(wxLocale& locale, int language)
 
 int main(int argc, char** argv)
 {
+    // Over a file-size limit a write then fails with its error, and the safe write removes
+    // its temporary file, instead of the signal killing the process half way.
+    std::signal(SIGXFSZ, SIG_IGN);
     wxInitializer initializer(argc, argv);
     if (!initializer.IsOk())
     {
