@@ -140,6 +140,7 @@ void CMainFrame::ShowCommessa()
 
 void CMainFrame::NuovaCommessa()
 {
+    m_lock.Release();
     GetApp().NewCommessa();
     ApplyDefaultProfilo(GetApp().m_settings, *Commessa());
     ShowCommessa();
@@ -154,9 +155,19 @@ bool CMainFrame::ApriCommessa(const wxString& path)
     const JobFileSource read = ReadBehindProgress(this, [](const wxString& file, CCommessa& into) {
         return Kolmexa4App::StartupRead().Read(file, into);
     });
+    // The file open already is locked already; a file that is refused leaves the lock of the
+    // order being edited as it was.
+    const bool stessoFile = m_lock.Holds(path);
+    CJobFileLock lock;
+    const ModoApertura modo = stessoFile ? ModoApertura::Normale : BloccaCommessa(lock, path, GetApp().GetReporter());
+    if (modo == ModoApertura::Annulla)
+        return false;
     std::unique_ptr<CCommessa> loaded = CaricaCommessa(path, GetApp().GetReporter(), read);
     if (!loaded)
         return false;
+    loaded->SolaLettura = modo == ModoApertura::SolaLettura;
+    if (!stessoFile)
+        m_lock = std::move(lock);
 
     Kolmexa4App& app = GetApp();
     delete app.m_commessa;
@@ -167,7 +178,7 @@ bool CMainFrame::ApriCommessa(const wxString& path)
     app.m_settings.FileHistory.AddFile(path);
     RicordaCartella(app.m_settings, path);
     RebuildRecentFilesMenu();
-    SetTitle(TitoloCommessa(path));
+    SetTitle(TitoloCommessa(path, app.m_commessa->SolaLettura));
     return true;
 }
 

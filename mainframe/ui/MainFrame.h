@@ -1,5 +1,6 @@
 #pragma once
 
+#include "job/JobFileLock.h"
 #include "mainframe/ui/EntryEditor.h"
 
 #include <wx/frame.h>
@@ -118,6 +119,8 @@ private:
     wxMenuItem* m_recentSeparator = nullptr;
     std::unique_ptr<IEntryEditor> m_entryEditor;
     std::function<bool(const wxString&)> m_avviaBrowser;
+    // The mark beside the open order's file that this program has it open.
+    CJobFileLock m_lock;
 
     wxDECLARE_EVENT_TABLE();
 };
