@@ -580,13 +580,15 @@ TEST_F(SalvaCommessaTest, FileChangedSinceReadOrWrittenIsOverwrittenOnlyWhenTheU
             {
                 SCOPED_TRACE(testing::Message()
                              << name << (loaded ? " after open" : " after save") << " choice " << choice);
-                wxRemoveFile(altro);
+                if (wxFileName::FileExists(altro))
+                    wxRemoveFile(altro);
                 commessa = OrderWith(3, 4);
                 commessa.NomeFile.clear();
                 answer = path;
                 ASSERT_TRUE(Save(wxS("Rossi")));
                 if (loaded)
                     ASSERT_TRUE(commessa.Load(path, reporter));
+                const std::string ours = ReadFileBytes(path.utf8_string());
                 change(path.utf8_string());
                 const std::string theirs = ReadFileBytes(path.utf8_string());
 
@@ -603,7 +605,7 @@ TEST_F(SalvaCommessaTest, FileChangedSinceReadOrWrittenIsOverwrittenOnlyWhenTheU
                 {
                 case 0: // Sovrascrivi
                     EXPECT_TRUE(saved);
-                    EXPECT_NE(theirs, ReadFileBytes(path.utf8_string()));
+                    EXPECT_EQ(ours, ReadFileBytes(path.utf8_string()));
                     EXPECT_EQ(JobFileChange::None, CompareStamp(path, commessa.Impronta));
                     break;
                 case 1: // Salva con nome
