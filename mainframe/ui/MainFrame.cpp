@@ -14,6 +14,7 @@
 
 #include <wx/choice.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
 #include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -94,6 +95,13 @@ wxString CMainFrame::CartellaDialoghi() const
                             wxGetHomeDir());
 }
 
+void CMainFrame::MostraComandoSalva()
+{
+    const CCommessa* commessa = Commessa();
+    const bool conNome = commessa && commessa->SolaLettura;
+    m_fileMenu->SetLabel(wxID_SAVE, conNome ? _("Salva commessa con nome...\tCtrl-S") : _("Salva commessa\tCtrl-S"));
+}
+
 void CMainFrame::ResizeColumns()
 {
     const int width = m_serramentiList->GetClientSize().GetWidth();
@@ -146,6 +154,7 @@ void CMainFrame::NuovaCommessa()
     ShowCommessa();
     m_profiloBloccato = false;
     SetTitle(TitoloNuovaCommessa());
+    MostraComandoSalva();
 }
 
 bool CMainFrame::ApriCommessa(const wxString& path)
@@ -179,6 +188,7 @@ bool CMainFrame::ApriCommessa(const wxString& path)
     RicordaCartella(app.m_settings, path);
     RebuildRecentFilesMenu();
     SetTitle(TitoloCommessa(path, app.m_commessa->SolaLettura));
+    MostraComandoSalva();
     return true;
 }
 

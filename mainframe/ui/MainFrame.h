@@ -61,6 +61,8 @@ private:
     void BuildToolBar();
     void BuildPanel();
     void RebuildRecentFilesMenu();
+    // "Salva" of a read-only order saves under another name, and its menu entry says so.
+    void MostraComandoSalva();
     void RestoreLayout();
     void RecordLayout();
 

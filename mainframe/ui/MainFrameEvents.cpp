@@ -92,6 +92,7 @@ bool CMainFrame::Salva(bool conNome)
     // first save keeps the new order's title.
     if (conNome || solaLetturaEra || (!fileEra.empty() && commessa->NomeFile != fileEra))
         SetTitle(TitoloCommessa(commessa->NomeFile));
+    MostraComandoSalva();
     return true;
 }
 

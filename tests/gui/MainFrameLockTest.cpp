@@ -113,6 +113,7 @@ TEST_F(MainFrameLockTest, FileOpenElsewhereOpensReadOnlyAndSavesUnderAnotherName
 
     wxTEST_DIALOG(Menu(wxID_OPEN), ExpectOpen(path), CExpectChoice(Bloccata(path), kSceltePerBlocco, wxID_YES));
     EXPECT_EQ(path + wxS(" (sola lettura) - Kolmexa4"), frame->GetTitle());
+    EXPECT_EQ(wxS("Salva commessa con nome...\tCtrl-S"), RecentMenuLabel(wxID_SAVE));
     EXPECT_EQ(wxS("Neri"), Cliente()->GetValue());
     EXPECT_EQ(other.Pid(), LockPid(path));
 
@@ -123,6 +124,7 @@ TEST_F(MainFrameLockTest, FileOpenElsewhereOpensReadOnlyAndSavesUnderAnotherName
     EXPECT_EQ(theirs, ReadFileBytes(path));
     EXPECT_EQ(other.Pid(), LockPid(path));
     EXPECT_EQ(copy + wxS(" - Kolmexa4"), frame->GetTitle());
+    EXPECT_EQ(wxS("Salva commessa\tCtrl-S"), RecentMenuLabel(wxID_SAVE));
     EXPECT_EQ(self, LockPid(copy));
     EXPECT_FALSE(Commessa().SolaLettura);
 }
