@@ -1,6 +1,7 @@
 #pragma once
 
 #include "job/JobFileReader.h"
+#include "job/JobFileStamp.h"
 
 #include <wx/string.h>
 
@@ -78,6 +79,10 @@ class CCommessa
 public:
     wxString NomeFile;
     bool Modificata = false;
+    // The file as last read or written, to notice a change made behind this program's back.
+    JobFileStamp Impronta;
+    // Opened while someone else had the file open: saving asks for another name.
+    bool SolaLettura = false;
     wxString Cliente;
     wxString Descrizione;
     int Estrusore = NessunaScelta;

@@ -4,6 +4,7 @@
 #include "job/JobFileLimits.h"
 #include "job/JobFileReader.h"
 #include "job/JobFileWriter.h"
+#include "job/JobFileStamp.h"
 #include "job/SafeFile.h"
 #include "job/speed/BulkMemory.h"
 
@@ -40,13 +41,13 @@ private:
 };
 
 // The whole file in memory of its own; false when it cannot be read whole.
-bool ReadWholeFile(const wxString& path, std::unique_ptr<CBulkMemory>& memory, std::string_view& bytes)
+bool ReadWholeFile(const wxString& path, std::unique_ptr<CBulkMemory>& memory, std::string_view& bytes,
+                   struct stat& status)
 {
     const COpenFile file(path);
     const int fd = file.Get();
     if (fd < 0)
         return false;
-    struct stat status;
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0 ||
         static_cast<unsigned long long>(status.st_size) > kMaxBytesFileCommessa)
         return false;
@@ -81,9 +82,13 @@ JobFileStatus ReadJobFileAt(const wxString& path, CCommessa& commessa)
 {
     std::unique_ptr<CBulkMemory> memory;
     std::string_view bytes;
-    if (!ReadWholeFile(path, memory, bytes))
+    struct stat status;
+    if (!ReadWholeFile(path, memory, bytes, status))
         return JobFileStatus::Unreadable;
-    return ReadJobFile(bytes, commessa);
+    const JobFileStatus read = ReadJobFile(bytes, commessa);
+    if (read == JobFileStatus::Accepted)
+        commessa.Impronta = StampOf(bytes, status);
+    return read;
 }
 
 bool CCommessa::Save(const wxString& path, IReporter& reporter)
@@ -100,6 +105,9 @@ bool CCommessa::Save(const wxString& path, IReporter& reporter)
                 reason = _("il file di dati sarebbe troppo grande");
             else
                 saved = ReplaceFileContents(path, text, reason);
+            struct stat status;
+            if (saved)
+                Impronta = stat(path.fn_str(), &status) == 0 ? StampOf(text, status) : JobFileStamp();
         }
     }
     catch (const std::bad_alloc&)

@@ -5,6 +5,8 @@
 #include "base/AppInfo.h"
 #include "base/Reporter.h"
 #include "job/Commessa.h"
+#include "job/JobFileLock.h"
+#include "job/JobFileStamp.h"
 #include "job/SerramentoFacts.h"
 
 #include <wx/filename.h>
@@ -17,9 +19,9 @@ wxString TitoloNuovaCommessa()
     return _("Nuova commessa") + wxS(" - ") + GetAppTitle();
 }
 
-wxString TitoloCommessa(const wxString& path)
+wxString TitoloCommessa(const wxString& path, bool solaLettura)
 {
-    return path + wxS(" - ") + GetAppTitle();
+    return path + (solaLettura ? wxS(" ") + _("(sola lettura)") : wxString()) + wxS(" - ") + GetAppTitle();
 }
 
 wxString RecentFileLabel(size_t index, const wxString& path)
@@ -89,6 +91,26 @@ bool PuoModificare(const CCommessa& commessa, IReporter& reporter)
 
 namespace {
 
+// Whether to write over a file that changed since this program read or wrote it; `path`
+// becomes the name asked for when the user saves under another one.
+bool SovrascriviFileCambiato(wxString& path, const AskSavePath& askPath, IReporter& reporter)
+{
+    const wxString text =
+        wxString::Format(_("Il file %s e' stato modificato da un altro programma dopo che questa commessa e' stata "
+                           "aperta o salvata.\n\nSovrascrivendolo si perdono quelle modifiche."),
+                         path);
+    switch (reporter.Choose(text, {_("Sovrascrivi"), _("Salva con nome"), _("Annulla")}, 2))
+    {
+    case 0:
+        return true;
+    case 1:
+        path = askPath ? askPath() : wxString();
+        return !path.empty();
+    default:
+        return false;
+    }
+}
+
 bool Salva(CCommessa& commessa, CSettings& settings, const HeaderTexts& header, const AskSavePath& askPath,
            bool chiediSempre, IReporter& reporter)
 {
@@ -103,7 +125,11 @@ bool Salva(CCommessa& commessa, CSettings& settings, const HeaderTexts& header, 
         return false;
     }
 
-    wxString path = chiediSempre ? wxString() : commessa.NomeFile;
+    // Another program has a read-only order's file open: its own file is not this one's to write.
+    wxString path = chiediSempre || commessa.SolaLettura ? wxString() : commessa.NomeFile;
+    if (!path.empty() && CompareStamp(path, commessa.Impronta) == JobFileChange::Changed &&
+        !SovrascriviFileCambiato(path, askPath, reporter))
+        return false;
     if (path.empty() && askPath)
         path = askPath();
     if (path.empty())
@@ -113,6 +139,7 @@ bool Salva(CCommessa& commessa, CSettings& settings, const HeaderTexts& header, 
     commessa.Descrizione = header.descrizione;
     if (!commessa.Save(path, reporter))
         return false;
+    commessa.SolaLettura = false;
 
     // Only a file that was really written is worth offering again.
     settings.FileHistory.AddFile(path);
@@ -191,6 +218,26 @@ bool ChiediSalvataggio(IReporter& reporter, const std::function<bool()>& salva)
                              "Vuoi salvare i dati prima di proseguire?")))
         return true;
     return salva && salva();
+}
+
+ModoApertura BloccaCommessa(CJobFileLock& lock, const wxString& path, IReporter& reporter)
+{
+    JobFileLockHolder holder;
+    if (lock.Acquire(path, holder) != CJobFileLock::Result::HeldByOther)
+        return ModoApertura::Normale;
+    const wxString text = wxString::Format(_("La commessa %s e' gia' aperta da %s sul computer %s (processo %ld) "
+                                             "dal %s."),
+                                           path, holder.user, holder.host, holder.pid, holder.time);
+    switch (reporter.Choose(text, {_("Apri in sola lettura"), _("Apri comunque"), _("Annulla")}, 0))
+    {
+    case 0:
+        return ModoApertura::SolaLettura;
+    case 1:
+        lock.Acquire(path, holder, true);
+        return ModoApertura::Normale;
+    default:
+        return ModoApertura::Annulla;
+    }
 }
 
 std::unique_ptr<CCommessa> CaricaCommessa(const wxString& path, IReporter& reporter, const JobFileSource& read)

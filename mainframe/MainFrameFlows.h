@@ -14,15 +14,17 @@
 #include <vector>
 
 class CCommessa;
+class CJobFileLock;
 class CRecentFiles;
 class CSerramento;
 class CSettings;
 class IReporter;
 
 // Window titles: "Nuova commessa - Kolmexa4" for an order never opened from a file,
-// "<path> - Kolmexa4" for one read from a file.
+// "<path> - Kolmexa4" for one read from a file, "<path> (sola lettura) - Kolmexa4" for one
+// opened while another program had it open.
 wxString TitoloNuovaCommessa();
-wxString TitoloCommessa(const wxString& path);
+wxString TitoloCommessa(const wxString& path, bool solaLettura = false);
 
 // "&1 /path/file.km4": the File menu label of recent file `index` (from 0). A "&" in the
 // path is doubled so that it is shown instead of marking an accelerator.
@@ -56,7 +58,10 @@ struct HeaderTexts
 using AskSavePath = std::function<wxString()>;
 
 // Saves the order: refuses it without a customer or without a needed profile, asks for a
-// path the first time, writes the file, then lists the path among the recent files and
+// path the first time (and every time for an order opened read-only), asks before writing
+// over a file changed since it was read or written ("Sovrascrivi", "Salva con nome",
+// "Annulla"; a file deleted meanwhile is just written again), writes the file, then lists
+// the path among the recent files and
 // remembers its folder, and extruder and profile for the next new order. True only when
 // the file was written; on every other outcome the order keeps its file name and modified
 // flag.
@@ -89,6 +94,20 @@ std::vector<size_t> DuplicaSerramenti(CCommessa& commessa, std::vector<size_t> r
 // Asks whether to save a modified order before an action drops it. True when the action
 // may go on: the user answered No, or answered Yes and `salva` saved the order.
 bool ChiediSalvataggio(IReporter& reporter, const std::function<bool()>& salva);
+
+// How a job file is to be opened, as far as other programs having it open go.
+enum class ModoApertura
+{
+    Normale,
+    // Someone else has it open: saving asks for another name.
+    SolaLettura,
+    Annulla,
+};
+
+// Locks `path` in `lock` for the order about to be read from it. When another live program
+// holds it, says who and since when and lets the user open it read-only, open it anyway (the
+// lock becomes this program's) or give up. A folder where no lock can be made opens normally.
+ModoApertura BloccaCommessa(CJobFileLock& lock, const wxString& path, IReporter& reporter);
 
 // Reads a job file into a fresh order. Null when the file was refused (the reader has said
 // why); the order being edited is never touched, so a refused file loses nothing.

@@ -16,6 +16,7 @@
 
 #include <wx/choice.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
 #include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -99,6 +100,13 @@ wxString CMainFrame::CartellaDialoghi() const
                             wxGetHomeDir());
 }
 
+void CMainFrame::MostraComandoSalva()
+{
+    const CCommessa* commessa = Commessa();
+    const bool conNome = commessa && commessa->SolaLettura;
+    m_fileMenu->SetLabel(wxID_SAVE, conNome ? _("Salva commessa con nome...\tCtrl-S") : _("Salva commessa\tCtrl-S"));
+}
+
 void CMainFrame::ResizeColumns()
 {
     const int width = m_serramentiList->GetClientSize().GetWidth();
@@ -145,11 +153,13 @@ void CMainFrame::ShowCommessa()
 
 void CMainFrame::NuovaCommessa()
 {
+    m_lock.Release();
     GetApp().NewCommessa();
     ApplyDefaultProfilo(GetApp().m_settings, *Commessa());
     ShowCommessa();
     m_profiloBloccato = false;
     SetTitle(TitoloNuovaCommessa());
+    MostraComandoSalva();
     EliminaCopiaRecupero();
 }
 
@@ -160,9 +170,19 @@ bool CMainFrame::ApriCommessa(const wxString& path)
     const JobFileSource read = ReadBehindProgress(this, [](const wxString& file, CCommessa& into) {
         return Kolmexa4App::StartupRead().Read(file, into);
     });
+    // The file open already is locked already; a file that is refused leaves the lock of the
+    // order being edited as it was.
+    const bool stessoFile = m_lock.Holds(path);
+    CJobFileLock lock;
+    const ModoApertura modo = stessoFile ? ModoApertura::Normale : BloccaCommessa(lock, path, GetApp().GetReporter());
+    if (modo == ModoApertura::Annulla)
+        return false;
     std::unique_ptr<CCommessa> loaded = CaricaCommessa(path, GetApp().GetReporter(), read);
     if (!loaded)
         return false;
+    loaded->SolaLettura = modo == ModoApertura::SolaLettura;
+    if (!stessoFile)
+        m_lock = std::move(lock);
 
     Kolmexa4App& app = GetApp();
     delete app.m_commessa;
@@ -173,7 +193,8 @@ bool CMainFrame::ApriCommessa(const wxString& path)
     app.m_settings.FileHistory.AddFile(path);
     RicordaCartella(app.m_settings, path);
     RebuildRecentFilesMenu();
-    SetTitle(TitoloCommessa(path));
+    SetTitle(TitoloCommessa(path, app.m_commessa->SolaLettura));
+    MostraComandoSalva();
     EliminaCopiaRecupero();
     return true;
 }

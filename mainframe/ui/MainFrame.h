@@ -1,5 +1,6 @@
 #pragma once
 
+#include "job/JobFileLock.h"
 #include "mainframe/ui/EntryEditor.h"
 
 #include <wx/datetime.h>
@@ -70,6 +71,8 @@ private:
     void BuildToolBar();
     void BuildPanel();
     void RebuildRecentFilesMenu();
+    // "Salva" of a read-only order saves under another name, and its menu entry says so.
+    void MostraComandoSalva();
     void RestoreLayout();
     void RecordLayout();
 
@@ -137,6 +140,8 @@ private:
     std::unique_ptr<CRecoveryCopy> m_copiaRecupero;
     wxTimer m_copiaRecuperoTimer;
     wxDateTime m_ultimaModifica;
+    // The mark beside the open order's file that this program has it open.
+    CJobFileLock m_lock;
 
     wxDECLARE_EVENT_TABLE();
 };

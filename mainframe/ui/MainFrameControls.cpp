@@ -46,7 +46,8 @@ void CMainFrame::BuildMenuBar()
     m_fileMenu = new wxMenu;
     m_fileMenu->Append(wxID_NEW, _("Nuova commessa\tCtrl-N"), wxString(), wxITEM_NORMAL);
     m_fileMenu->Append(wxID_OPEN, _("Apri commessa\tCtrl-O"), wxString(), wxITEM_NORMAL);
-    m_fileMenu->Append(wxID_SAVE, _("Salva commessa\tCtrl-S"), wxString(), wxITEM_NORMAL);
+    m_fileMenu->Append(wxID_SAVE, wxString(), wxString(), wxITEM_NORMAL);
+    MostraComandoSalva();
     m_fileMenu->Append(wxID_SAVEAS, _("Salva commessa con nome...\tCtrl-Shift-S"), wxString(), wxITEM_NORMAL);
     m_fileMenu->AppendSeparator();
     m_fileMenu->Append(wxID_PRINT, _("Stampa\tCtrl-P"), wxString(), wxITEM_NORMAL);

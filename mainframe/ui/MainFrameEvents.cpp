@@ -75,16 +75,25 @@ bool CMainFrame::Salva(bool conNome)
     const HeaderTexts header{m_clienteText->GetValue(), m_descrizioneText->GetValue()};
     const auto askPath = [this]() { return ChiediNomeFile(); };
     Kolmexa4App& app = GetApp();
+    const wxString fileEra = commessa->NomeFile;
+    const bool solaLetturaEra = commessa->SolaLettura;
     const bool saved = conNome ? ::SalvaCommessaConNome(*commessa, app.m_settings, header, askPath, app.GetReporter())
                                : ::SalvaCommessa(*commessa, app.m_settings, header, askPath, app.GetReporter());
     if (!saved)
         return false;
     EliminaCopiaRecupero();
     RebuildRecentFilesMenu();
+    // The file written is the one this program has open from now on.
+    if (!m_lock.Holds(commessa->NomeFile))
+    {
+        JobFileLockHolder holder;
+        m_lock.Acquire(commessa->NomeFile, holder);
+    }
     // Under another name the window edits the new file from now on; the title says which. A
     // first save keeps the new order's title.
-    if (conNome)
+    if (conNome || solaLetturaEra || (!fileEra.empty() && commessa->NomeFile != fileEra))
         SetTitle(TitoloCommessa(commessa->NomeFile));
+    MostraComandoSalva();
     return true;
 }
 

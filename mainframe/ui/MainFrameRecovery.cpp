@@ -6,6 +6,7 @@
 #include "app/ui/Kolmexa4App.h"
 #include "base/Reporter.h"
 #include "job/Commessa.h"
+#include "job/JobFileStamp.h"
 #include "job/RecoveryCopy.h"
 #include "mainframe/MainFrameFlows.h"
 
@@ -83,11 +84,26 @@ void CMainFrame::OffriRecupero()
         if (!restored)
             continue;
         restored->NomeFile = copy.nomeFile;
+        if (!copy.nomeFile.empty())
+        {
+            // Bound to its file as if opened from it: locked, and a later save checks the file
+            // as it is now. Should another program hold it and the user rather not share it, the
+            // work comes back as a new order, so nothing is lost either way.
+            m_lock.Release();
+            const ModoApertura modo = BloccaCommessa(m_lock, copy.nomeFile, reporter);
+            if (modo == ModoApertura::Annulla)
+                restored->NomeFile.clear();
+            else
+                restored->Impronta = StampFile(copy.nomeFile);
+            restored->SolaLettura = modo == ModoApertura::SolaLettura;
+        }
         delete app.m_commessa;
         app.m_commessa = restored.release();
         ShowCommessa();
         m_profiloBloccato = true;
-        SetTitle(copy.nomeFile.empty() ? TitoloNuovaCommessa() : TitoloCommessa(copy.nomeFile));
+        SetTitle(app.m_commessa->NomeFile.empty() ? TitoloNuovaCommessa()
+                                                  : TitoloCommessa(app.m_commessa->NomeFile, app.m_commessa->SolaLettura));
+        MostraComandoSalva();
         m_ultimaModifica = copy.lastChange;
         SegnaModifica();
         // The work is in this program's own copy before the one it came from goes.

@@ -8,11 +8,13 @@
 #include "catalogue/Catalogue.h"
 #include "entry/HingeTypes.h"
 #include "job/Commessa.h"
+#include "job/JobFileLock.h"
 
 #include "support/CatalogueFixture.h"
 #include "support/FileBytes.h"
 #include "support/Km4Run.h"
 #include "support/Messages.h"
+#include "support/OtherProcess.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 #include "support/WxStringPrint.h"
@@ -23,6 +25,7 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/utils.h>
 #include <wx/wxsqlite3.h>
 
 #include <cstdio>
@@ -623,4 +626,43 @@ TEST(EntryCommands, RecomputeKeepsTheFileWhenTheCatalogueFailsHalfWay)
     EXPECT_NE(run.err.find(kDataAccessPrefix.utf8_string()), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("nothing was written"), std::string::npos) << run.err;
     EXPECT_EQ(ReadFileBytes(path), before);
+}
+
+TEST(EntryCommands, RecomputeRefusesAJobFileAnotherProgramHasOpen)
+{
+    const CTempDir dir;
+    const std::string job = SaveJobWithoutEntries(dir);
+    const std::string out = S(dir.File(wxS("out.km4")));
+    ASSERT_EQ(Km4({"recompute", job, "-o", out, "--catalogue", KM4_DEMO_CATALOGUE}).status, 0);
+    CSleepingProcess other;
+    // In place and onto another file: whichever file is written must not be open elsewhere.
+    for (const std::string& target : {job, out})
+    {
+        SCOPED_TRACE(target);
+        std::vector<std::string> args{"recompute", job, "--catalogue", KM4_DEMO_CATALOGUE};
+        if (target == out)
+            args.insert(args.end(), {"-o", out});
+        const wxString lock = LockFilePath(wxString::FromUTF8(target));
+        std::ofstream(S(lock)) << "anna,banco3," << other.Pid() << ",2026-03-02 08:15:00\n";
+        const std::string before = ReadFileBytes(target);
+
+        const Km4Run refused = Km4(args);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err, "km4: " + target + " is open in another program (user anna on banco3, process " +
+                                   std::to_string(other.Pid()) +
+                                   ", since 2026-03-02 08:15:00); nothing was written (--force writes anyway)\n");
+        EXPECT_EQ(ReadFileBytes(target), before);
+
+        args.push_back("--force");
+        const Km4Run forced = Km4(args);
+        EXPECT_EQ(forced.status, 0) << forced.err;
+        // Forcing writes the file and leaves the other program's lock where it was.
+        EXPECT_TRUE(wxFileName::FileExists(lock));
+
+        // A lock whose process is gone on this host holds nothing.
+        std::ofstream(S(lock)) << "anna," << S(wxGetHostName()) << "," << EndedProcessId() << ",2026-03-02 08:15:00\n";
+        args.pop_back();
+        EXPECT_EQ(Km4(args).status, 0);
+        wxRemoveFile(lock);
+    }
 }

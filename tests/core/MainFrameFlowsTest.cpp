@@ -3,6 +3,8 @@
 #include "app/RecentFiles.h"
 #include "app/Settings.h"
 #include "job/Commessa.h"
+#include "job/JobFileStamp.h"
+#include "support/FileBytes.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 
@@ -10,6 +12,10 @@
 
 #include <wx/file.h>
 #include <wx/filename.h>
+
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
 
 namespace
 {
@@ -35,6 +41,7 @@ TEST(MainFrameFlowsTest, TitlesNameTheNewOrderOrItsFile)
 {
     EXPECT_EQ(wxS("Nuova commessa - Kolmexa4"), TitoloNuovaCommessa());
     EXPECT_EQ(wxS("/home/u/Rossi.km4 - Kolmexa4"), TitoloCommessa(wxS("/home/u/Rossi.km4")));
+    EXPECT_EQ(wxS("/home/u/Rossi.km4 (sola lettura) - Kolmexa4"), TitoloCommessa(wxS("/home/u/Rossi.km4"), true));
 }
 
 TEST(MainFrameFlowsTest, RecentFileLabelsNumberFromOneAndShowAmpersands)
@@ -522,4 +529,139 @@ TEST(MainFrameFlowsTest, RecentFileThatIsGoneIsReportedAndLeavesTheList)
     EXPECT_EQ(std::vector<wxString>{wxS("Questo file non esiste piu'")}, reporter.Errors());
     ASSERT_EQ(1u, files.GetCount());
     EXPECT_EQ(present, files.GetFile(0));
+}
+
+namespace
+{
+
+// What another program may do to a job file behind this one's back.
+void AppendBytes(const std::string& path)
+{
+    std::ofstream(path, std::ios::app) << "<!-- -->";
+}
+
+void TouchLater(const std::string& path)
+{
+    struct stat status;
+    ASSERT_EQ(0, stat(path.c_str(), &status));
+    struct timespec times[2] = {status.st_atim, status.st_mtim};
+    times[1].tv_sec += 10;
+    ASSERT_EQ(0, utimensat(AT_FDCWD, path.c_str(), times, 0));
+}
+
+// Same size, same time, other bytes: only the hash tells.
+void ChangeBytesKeepingSizeAndTime(const std::string& path)
+{
+    struct stat status;
+    ASSERT_EQ(0, stat(path.c_str(), &status));
+    std::string bytes = ReadFileBytes(path);
+    const size_t at = bytes.find("Rossi");
+    ASSERT_NE(std::string::npos, at);
+    bytes[at + 4] = 'a';
+    std::ofstream(path, std::ios::trunc | std::ios::binary) << bytes;
+    const struct timespec times[2] = {status.st_atim, status.st_mtim};
+    ASSERT_EQ(0, utimensat(AT_FDCWD, path.c_str(), times, 0));
+}
+
+const wxString kFileCambiato = wxS("Il file %s e' stato modificato da un altro programma dopo che questa commessa e' "
+                                   "stata aperta o salvata.\n\nSovrascrivendolo si perdono quelle modifiche.");
+
+} // namespace
+
+TEST_F(SalvaCommessaTest, FileChangedSinceReadOrWrittenIsOverwrittenOnlyWhenTheUserSaysSo)
+{
+    const wxString path = dir.File(wxS("Rossi.km4"));
+    const wxString altro = dir.File(wxS("Altro.km4"));
+    const std::pair<const char*, void (*)(const std::string&)> changes[] = {
+        {"size", AppendBytes}, {"time", TouchLater}, {"content", ChangeBytesKeepingSizeAndTime}};
+    for (const auto& [name, change] : changes)
+        for (const bool loaded : {false, true})
+            for (const int choice : {0, 1, 2, -1})
+            {
+                SCOPED_TRACE(testing::Message()
+                             << name << (loaded ? " after open" : " after save") << " choice " << choice);
+                if (wxFileName::FileExists(altro))
+                    wxRemoveFile(altro);
+                commessa = OrderWith(3, 4);
+                commessa.NomeFile.clear();
+                answer = path;
+                ASSERT_TRUE(Save(wxS("Rossi")));
+                if (loaded)
+                    ASSERT_TRUE(commessa.Load(path, reporter));
+                const std::string ours = ReadFileBytes(path.utf8_string());
+                change(path.utf8_string());
+                const std::string theirs = ReadFileBytes(path.utf8_string());
+
+                commessa.Modificata = true;
+                reporter.Clear();
+                reporter.choices = {choice};
+                answer = altro;
+                asked = 0;
+                const bool saved = Save(wxS("Rossi"));
+
+                ASSERT_EQ(1u, reporter.messages.size());
+                EXPECT_EQ(wxString::Format(kFileCambiato, path), reporter.messages[0].text);
+                switch (choice)
+                {
+                case 0: // Sovrascrivi
+                    EXPECT_TRUE(saved);
+                    EXPECT_EQ(ours, ReadFileBytes(path.utf8_string()));
+                    EXPECT_EQ(JobFileChange::None, CompareStamp(path, commessa.Impronta));
+                    break;
+                case 1: // Salva con nome
+                    EXPECT_TRUE(saved);
+                    EXPECT_EQ(1, asked);
+                    EXPECT_EQ(altro, commessa.NomeFile);
+                    EXPECT_TRUE(wxFileName::FileExists(altro));
+                    EXPECT_EQ(theirs, ReadFileBytes(path.utf8_string()));
+                    break;
+                default: // Annulla, or the box closed
+                    EXPECT_FALSE(saved);
+                    EXPECT_TRUE(commessa.Modificata);
+                    EXPECT_EQ(path, commessa.NomeFile);
+                    EXPECT_EQ(theirs, ReadFileBytes(path.utf8_string()));
+                    EXPECT_FALSE(wxFileName::FileExists(altro));
+                    break;
+                }
+            }
+}
+
+TEST_F(SalvaCommessaTest, UnchangedOrDeletedFileIsWrittenUnasked)
+{
+    answer = dir.File(wxS("Rossi.km4"));
+    ASSERT_TRUE(Save(wxS("Rossi")));
+    commessa.Modificata = true;
+    ASSERT_TRUE(Save(wxS("Rossi")));
+    EXPECT_TRUE(reporter.messages.empty());
+
+    ASSERT_TRUE(wxRemoveFile(answer));
+    commessa.Modificata = true;
+    ASSERT_TRUE(Save(wxS("Rossi")));
+    EXPECT_TRUE(reporter.messages.empty());
+    EXPECT_TRUE(wxFileName::FileExists(answer));
+    EXPECT_EQ(1, asked);
+}
+
+TEST_F(SalvaCommessaTest, ReadOnlyOrderIsSavedOnlyUnderAnotherName)
+{
+    const wxString theirs = dir.File(wxS("Rossi.km4"));
+    answer = theirs;
+    ASSERT_TRUE(Save(wxS("Rossi")));
+    const std::string before = ReadFileBytes(theirs.utf8_string());
+    ASSERT_TRUE(commessa.Load(theirs, reporter));
+    commessa.SolaLettura = true;
+    commessa.Modificata = true;
+
+    answer.clear();
+    EXPECT_FALSE(Save(wxS("Bianchi")));
+    EXPECT_EQ(2, asked);
+    EXPECT_TRUE(commessa.SolaLettura);
+
+    answer = dir.File(wxS("Bianchi.km4"));
+    ASSERT_TRUE(Save(wxS("Bianchi")));
+    EXPECT_EQ(3, asked);
+    EXPECT_EQ(answer, commessa.NomeFile);
+    EXPECT_FALSE(commessa.SolaLettura);
+    EXPECT_EQ(before, ReadFileBytes(theirs.utf8_string()));
+    EXPECT_TRUE(reporter.messages.empty());
 }

@@ -45,6 +45,11 @@ bool OpenExistingCatalogue(wxSQLite3Database& db, const wxString& path, wxString
 bool NomiEstrusoreProfilo(const wxString& cataloguePath, const CCommessa& commessa, wxString& estrusore,
                           wxString& profilo, CStderrReporter& reporter);
 
+// Whether a command may write onto the job file at `path`: not while another program has it
+// open, unless `force`. When not, says who has it and returns false; the command then ends
+// with status 1, having written nothing.
+bool MayWriteJobFile(const wxString& path, bool force);
+
 // Shared by the command files; each defines one.
 int RunCatalogueInfo(const std::vector<wxString>& args);
 int RunShow(const std::vector<wxString>& args);

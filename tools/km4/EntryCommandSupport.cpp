@@ -23,6 +23,8 @@ bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, 
             return false;
         if (arg == wxS("--allow-empty") && allowOutput)
             options.allowEmpty = true;
+        else if (arg == wxS("--force") && allowOutput)
+            options.force = true;
         else if (arg == wxS("-o") && allowOutput && hasValue)
             options.outPath = args[++i];
         else if (arg == wxS("--catalogue") && hasValue)

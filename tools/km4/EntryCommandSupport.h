@@ -17,14 +17,15 @@ struct EntryCommandOptions
     wxString jobPath;
     wxString outPath; // empty: write back to jobPath
     bool allowEmpty = false; // write even when entries lose their parts list
+    bool force = false;      // write even onto a job file another program has open
     wxString cataloguePath;
     int language = 0; // wxLanguage
     int languageId = 1;
     bool isFrench = false;
 };
 
-// JOB [-o OUT] [--allow-empty] [--catalogue FILE] [--language it|fr|de|en|es|ru]; -o and
-// --allow-empty only when output is allowed. False on anything else, an empty argument
+// JOB [-o OUT] [--allow-empty] [--force] [--catalogue FILE] [--language it|fr|de|en|es|ru];
+// -o, --allow-empty and --force only when output is allowed. False on anything else, an empty argument
 // included; the caller prints its usage.
 bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, EntryCommandOptions& options);
 

@@ -71,5 +71,8 @@ int RunRecompute(const std::vector<wxString>& args)
         std::fputs("km4: nothing was written (--allow-empty writes the entries without their lists)\n", stderr);
         return 1;
     }
-    return commessa.Save(job.options.outPath.empty() ? job.options.jobPath : job.options.outPath, reporter) ? 0 : 1;
+    const wxString target = job.options.outPath.empty() ? job.options.jobPath : job.options.outPath;
+    if (!MayWriteJobFile(target, job.options.force))
+        return 1;
+    return commessa.Save(target, reporter) ? 0 : 1;
 }
