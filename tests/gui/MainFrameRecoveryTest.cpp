@@ -5,9 +5,11 @@
 
 #include "support/FileBytes.h"
 
+#include "job/JobFileLock.h"
 #include "job/JobFileReader.h"
 #include "job/RecoveryCopy.h"
 
+#include <wx/ffile.h>
 #include <wx/stopwatch.h>
 
 #include <sys/wait.h>
@@ -188,6 +190,9 @@ TEST_F(MainFrameRecoveryTest, AStartOffersTheCopyOfAProgramThatIsGone)
     {
         SCOPED_TRACE(c.what);
         ResetApp();
+        // The file as the lost run last saved it, before the changes the copy holds.
+        if (!c.nomeFile.empty())
+            ASSERT_TRUE(wxFFile(c.nomeFile, wxS("w")).Write(wxS("saved before the lost changes")));
         const wxString left = LeaveAbandonedCopy(KilledOrder(c.nomeFile), lastChange);
         const wxString text =
             c.nomeFile.empty()
@@ -215,6 +220,10 @@ TEST_F(MainFrameRecoveryTest, AStartOffersTheCopyOfAProgramThatIsGone)
                   ListRows());
         EXPECT_EQ(wxS("Bianchi"), Cliente()->GetValue());
         EXPECT_EQ(wxS("mattina persa"), Descrizione()->GetValue());
+        // Bound to its file as if opened from it: locked, and checked at the save against the
+        // file as it is now (the save below asks nothing).
+        if (!c.nomeFile.empty())
+            EXPECT_TRUE(wxFileExists(LockFilePath(c.nomeFile)));
         // The work now lives in this program's own copy.
         ASSERT_TRUE(CopyExists());
         CCommessa mine;
