@@ -1,11 +1,12 @@
 #include "job/JobFileLock.h"
 
+#include "job/ProcessRunning.h"
+
 #include <wx/datetime.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -118,7 +119,7 @@ bool HolderIsLive(const JobFileLockHolder& holder)
 {
     if (holder.host != wxGetHostName())
         return true;
-    return kill(static_cast<pid_t>(holder.pid), 0) == 0 || errno == EPERM;
+    return ProcessRunning(holder.pid);
 }
 
 bool LockedByLiveProgram(const wxString& jobFile, JobFileLockHolder& holder)

@@ -2,6 +2,7 @@
 
 #include "job/Commessa.h"
 #include "job/JobFileWriter.h"
+#include "job/ProcessRunning.h"
 #include "job/SafeFile.h"
 
 #include <wx/dir.h>
@@ -10,7 +11,6 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,11 +32,6 @@ wxString ThisHost()
     // The name separates host and process at its last '-'; a '/' would make it a path.
     host.Replace(wxS("/"), wxS("_"));
     return host.empty() ? wxString(wxS("localhost")) : host;
-}
-
-bool ProcessRunning(long pid)
-{
-    return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
 }
 
 std::string InfoText(const CCommessa& commessa, const wxDateTime& lastChange)

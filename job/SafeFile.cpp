@@ -1,5 +1,6 @@
 #include "job/SafeFile.h"
 
+#include "job/ProcessRunning.h"
 #include "job/SameFile.h"
 
 #include <wx/file.h>
@@ -14,7 +15,6 @@
 #include <string>
 #ifdef __UNIX__
 #include <dirent.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -54,8 +54,8 @@ void RemoveStaleTemporaries(const wxString& target)
         if (dash == std::string::npos || !digits(middle.substr(0, dash)) || !digits(middle.substr(dash + 1)))
             continue;
         const long pid = std::stol(middle.substr(0, dash));
-        if (pid <= 0 || pid > std::numeric_limits<pid_t>::max() || kill(static_cast<pid_t>(pid), 0) == 0 ||
-            errno != ESRCH)
+        // Ids that name no process are left alone, as a live one's file is.
+        if (pid <= 0 || pid > std::numeric_limits<pid_t>::max() || ProcessRunning(pid))
             continue;
         const std::string stale = folder + (slash == std::string::npos ? "/" : "") + name;
         struct stat st;
