@@ -121,7 +121,7 @@ WindowDrawing DescribeWindow(const CSerramento& s, double width, double height)
     d.height = height;
 
     // Every paper size of the drawing follows the text size, which follows the box.
-    const double t = std::clamp(std::min(width, height) / 28.0, 1.5, 4.0);
+    const double t = std::clamp(std::min(width, height) / 25.0, 1.5, 4.0);
     const double gap = 0.6 * t;
     const double hingeW = 0.5 * t, hingeH = 1.4 * t;
     const double handleW = 0.7 * t, handleH = 1.2 * t, leverW = 0.36 * t, leverH = 1.4 * t;

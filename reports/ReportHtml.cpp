@@ -1,8 +1,10 @@
 #include "reports/ReportHtml.h"
 
 #include "base/NumberFormat.h"
+#include "graphics/WindowDrawingCairo.h"
 #include "job/Commessa.h"
 #include "job/SerramentoFacts.h"
+#include "reports/DataUrl.h"
 #include "reports/KVReport.h"
 
 #include <wx/intl.h>
@@ -28,6 +30,25 @@ wxString NomeFigura(const CSerramento& e)
         return wxS("DoppiaLGrande.gif");
     }
     return wxS("SingolaLGrande.gif");
+}
+
+// The drawing's size on the printed page, and the resolution of its picture. The HTML engine
+// prints a pixel as 1/96 inch whatever the printer, and scales the picture to that size.
+constexpr double kDisegnoLarghezzaMm = 80;
+constexpr double kDisegnoAltezzaMm = 70;
+constexpr double kDisegnoDpi = 300;
+constexpr double kPixelHtmlPerMm = 96 / 25.4;
+
+// The drawing of the entry as a picture inside the document, or empty when the entry cannot
+// be drawn (the fixed picture then stands in).
+wxString ImmagineDisegno(const CSerramento& e)
+{
+    std::string png;
+    if (!WindowDrawingPng(e, kDisegnoLarghezzaMm, kDisegnoAltezzaMm, kDisegnoDpi, png))
+        return wxString();
+    return wxS("<img border='0' src='") + PngDataUrl(png) + wxS("' width='") +
+           IntToString(static_cast<int>(kDisegnoLarghezzaMm * kPixelHtmlPerMm + 0.5)) + wxS("' height='") +
+           IntToString(static_cast<int>(kDisegnoAltezzaMm * kPixelHtmlPerMm + 0.5)) + wxS("'>");
 }
 
 wxString TabellaArticoli(const CSerramento& e)
@@ -92,7 +113,9 @@ wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerrament
     html += kLogo;
     html += wxS("</td></tr><tr>");
     html += wxS("<td width='100%' colspan='2'></td></tr><tr>");
-    html += wxS("<td width='70%' valign='top'>");
+    const wxString disegno = ImmagineDisegno(e);
+    // The drawing is wider than the fixed picture: the texts give it room.
+    html += disegno.empty() ? wxS("<td width='70%' valign='top'>") : wxS("<td width='55%' valign='top'>");
     html += EscapeHtml(intestazione.cliente) + wxS("<br><br>");
     if (!intestazione.descrizione.empty())
         html += AcapoHtml(EscapeHtml(intestazione.descrizione)) + wxS("<br><br>");
@@ -103,7 +126,10 @@ wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerrament
     if (IsDoppia(e))
         html += wxS("<br>") + _("Larghezza anta affiancata:") + IntToString(e.LarghezzaAntaAffiancata);
     html += wxS("</td>");
-    html += wxS("<td valign='top'><img border='0' src='") + NomeFigura(e) + wxS("' width='200' height='188'></td>");
+    if (disegno.empty())
+        html += wxS("<td valign='top'><img border='0' src='") + NomeFigura(e) + wxS("' width='200' height='188'></td>");
+    else
+        html += wxS("<td valign='top'>") + disegno + wxS("</td>");
     html += wxS("</tr></table><br><br><font size=-2>\n");
     html += TabellaArticoli(e);
     html += wxS("</font>\n");

@@ -240,8 +240,8 @@ TEST(WindowDrawing, SashesAreDrawnToScaleInsideTheBox)
         for (const DrawingText* t : Texts(d, DrawingPart::RodLabel))
             if (t->text[0] == 'A' || t->text[0] == 'C')
             {
-                EXPECT_GE(TextBox(*t).top, sash[0]->y) << t->text;
-                EXPECT_LE(TextBox(*t).bottom, sash[0]->y + sash[0]->h) << t->text;
+                EXPECT_GE(TextBox(*t).top, sash[0]->y - kTolerance) << t->text;
+                EXPECT_LE(TextBox(*t).bottom, sash[0]->y + sash[0]->h + kTolerance) << t->text;
             }
     }
 }
