@@ -1,5 +1,6 @@
 #include "graphics/WindowDrawingCairo.h"
 
+#include "graphics/PngBytes.h"
 #include "reports/Utf8Text.h"
 
 #include <cairo.h>
@@ -115,12 +116,6 @@ void DrawText(cairo_t* cr, const DrawingText& t)
     cairo_restore(cr);
 }
 
-cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length)
-{
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 } // namespace
 
 void DrawWindow(cairo_t* cr, const CSerramento& s, double x, double y, double w, double h)
@@ -161,7 +156,7 @@ bool WindowDrawingPng(const CSerramento& s, double w, double h, double dotsPerIn
     DrawWindow(cr, s, 0, 0, w, h);
     const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
-    const bool written = drawn && cairo_surface_write_to_png_stream(surface, AppendBytes, &png) == CAIRO_STATUS_SUCCESS;
+    const bool written = drawn && PngBytes(surface, png);
     cairo_surface_destroy(surface);
     if (!written)
         png.clear();

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <regex>
@@ -487,17 +488,41 @@ TEST(WindowDrawing, RendersAsVectorTextInAPdf)
     }
 }
 
-TEST(WindowDrawing, PngHasThePrintResolution)
+TEST(WindowDrawing, PngHasThePrintResolutionAndReadsBack)
 {
     std::string png;
     ASSERT_TRUE(WindowDrawingPng(Entry(1000, 1400), 80, 70, 300, png));
-    ASSERT_GT(png.size(), 24u);
-    EXPECT_EQ(std::string("\x89PNG", 4), png.substr(0, 4));
-    auto be32 = [&](size_t at)
+    struct Reader
     {
-        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
-               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+        const std::string& bytes;
+        size_t at = 0;
+    } reader{png};
+    cairo_surface_t* picture = cairo_image_surface_create_from_png_stream(
+        [](void* closure, unsigned char* data, unsigned int length)
+        {
+            auto* r = static_cast<Reader*>(closure);
+            if (r->bytes.size() - r->at < length)
+                return CAIRO_STATUS_READ_ERROR;
+            memcpy(data, r->bytes.data() + r->at, length);
+            r->at += length;
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &reader);
+    ASSERT_EQ(CAIRO_STATUS_SUCCESS, cairo_surface_status(picture));
+    EXPECT_EQ(945, cairo_image_surface_get_width(picture));  // 80 mm at 300 dpi
+    EXPECT_EQ(827, cairo_image_surface_get_height(picture)); // 70 mm
+    // White around the drawing, the sash's dark outline where the description puts it.
+    const WindowDrawing d = DescribeWindow(Entry(1000, 1400), 80, 70);
+    const DrawingRect& sash = *Rects(d, DrawingPart::Sash).at(0);
+    auto pixel = [&](double xMm, double yMm)
+    {
+        const unsigned char* data = cairo_image_surface_get_data(picture);
+        const int x = static_cast<int>(xMm * 300 / 25.4), y = static_cast<int>(yMm * 300 / 25.4);
+        return *reinterpret_cast<const uint32_t*>(data + y * cairo_image_surface_get_stride(picture) + 4 * x) &
+               0xFFFFFFu;
     };
-    EXPECT_EQ(945u, be32(16)); // 80 mm at 300 dpi
-    EXPECT_EQ(827u, be32(20)); // 70 mm
+    EXPECT_EQ(0xFFFFFFu, pixel(0.5, 0.5));
+    EXPECT_EQ(0xFFFFFFu, pixel(sash.x - 0.5, MidY(sash)));
+    EXPECT_LT(pixel(sash.x, MidY(sash)) & 0xFF, 0x40u);
+    cairo_surface_destroy(picture);
 }
