@@ -1,5 +1,7 @@
 #include "core/ReportFixture.h"
 
+#include "app/Language.h"
+
 #include "graphics/WindowDrawing.h"
 #include "graphics/WindowDrawingCairo.h"
 #include "support/FileBytes.h"
@@ -525,4 +527,22 @@ TEST(WindowDrawing, PngHasThePrintResolutionAndReadsBack)
     EXPECT_EQ(0xFFFFFFu, pixel(sash.x - 0.5, MidY(sash)));
     EXPECT_LT(pixel(sash.x, MidY(sash)) & 0xFF, 0x40u);
     cairo_surface_destroy(picture);
+}
+
+TEST(WindowDrawing, TextsFollowTheInterfaceLanguage)
+{
+    wxLocale locale;
+    StartLanguage(locale, wxLANGUAGE_ENGLISH, wxS(KM4_PROGRAM_DIR "/languages"));
+    CSerramento s = Logica(Entry(1000, 1400));
+    // A list computed in English, and one line still as an Italian list wrote it.
+    s.Articoli = {Riga(wxS("4740.1050"), wxS("ROD A: Rod 1050"), 1, wxS(""), 1),
+                  Riga(wxS(""), wxS("ROD B: supplied"), 0, wxS(""), 0),
+                  Riga(wxS("4740.1250"), wxS("ASTA C: Asta 1250"), 1, wxS(""), 1)};
+    const WindowDrawing d = DescribeWindow(s, kBoxW, kBoxH);
+    ASSERT_NE(nullptr, Text(d, DrawingPart::Caption));
+    EXPECT_EQ(wxS("Operating sequence: Tilt-first"), Text(d, DrawingPart::Caption)->text);
+    EXPECT_EQ(wxS("A 4740.1050"), RodLabel(d, 'A')->text);
+    EXPECT_EQ(wxS("B supplied"), RodLabel(d, 'B')->text);
+    EXPECT_EQ(wxS("C 4740.1250"), RodLabel(d, 'C')->text);
+    EXPECT_EQ(wxS("D"), RodLabel(d, 'D')->text);
 }
