@@ -101,6 +101,36 @@ TEST(ReportHtml, WorkshopReportOfASmallOrderWithEscapedTexts)
               HtmlOfficina(intestazione, ordine));
 }
 
+TEST(ReportHtml, DrawingsOfALargeOrderTrimTheirResolutionToAMemoryBudget)
+{
+    // 80 by 70 mm: the pixels of one drawing at a resolution.
+    auto pixels = [](double dpi) { return (80 / 25.4 * dpi) * (70 / 25.4 * dpi); };
+    double last = kDisegnoDpiStampa;
+    for (const size_t n : {0, 1, 10, 80, 81, 82, 83, 200, 2000, 100000})
+    {
+        const double dpi = RisoluzioneDisegni(n);
+        EXPECT_LE(dpi, last) << n;
+        EXPECT_GE(dpi, 96) << n;
+        if (dpi > 96)
+            EXPECT_LE(static_cast<double>(n) * pixels(dpi), 64e6 * 1.0001) << n;
+        last = dpi;
+    }
+    EXPECT_EQ(kDisegnoDpiStampa, RisoluzioneDisegni(80));
+    EXPECT_EQ(96, RisoluzioneDisegni(2000));
+
+    CSerramento s = Serramento(wxS("F"), 1, {});
+    s.LarghezzaAnta = 800;
+    s.AltezzaAnta = 1400;
+    const wxString html = HtmlSerramento(IntestazioneStampa(), s, 96);
+    const int from = html.Find(wxS("base64,")) + 7;
+    const wxMemoryBuffer png = wxBase64Decode(html.Mid(from, html.find('\'', from) - from));
+    ASSERT_GT(png.GetDataLen(), 24u);
+    const unsigned char* bytes = static_cast<const unsigned char*>(png.GetData());
+    EXPECT_EQ(302, (bytes[18] << 8) | bytes[19]);
+    // The page still gives it the same room.
+    EXPECT_NE(wxNOT_FOUND, html.Find(wxS("' width='302' height='265'>")));
+}
+
 TEST(ReportHtml, WorkshopPageKeepsTheFixedPictureOfAnEntryThatCannotBeDrawn)
 {
     struct Case
