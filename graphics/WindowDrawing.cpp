@@ -119,6 +119,9 @@ WindowDrawing DescribeWindow(const CSerramento& s, double width, double height)
     WindowDrawing d;
     d.width = width;
     d.height = height;
+    // Sizes of 0 or out of range would give no scale, or one that breaks the page it is on.
+    if (!CanDrawWindow(s) || !(width > 0) || !(height > 0))
+        return d;
 
     // Every paper size of the drawing follows the text size, which follows the box.
     const double t = std::clamp(std::min(width, height) / 25.0, 1.5, 4.0);

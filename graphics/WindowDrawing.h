@@ -69,8 +69,8 @@ struct WindowDrawing
 // range the hardware system is made for. Otherwise the fixed picture of its type stands in.
 bool CanDrawWindow(const CSerramento& s);
 
-// The drawing of an entry that CanDrawWindow accepts, filling a box of width by height mm.
-// The texts are in the interface language.
+// The drawing of an entry, filling a box of width by height mm; nothing for an entry that
+// CanDrawWindow refuses. The texts are in the interface language.
 WindowDrawing DescribeWindow(const CSerramento& s, double width, double height);
 
 // Roughly how wide a text of the drawing's font is, mm: for the layout, which must keep texts

@@ -12,7 +12,7 @@ struct _cairo;
 typedef struct _cairo cairo_t;
 
 // Draws the entry into the box x, y, w, h of cr, whose user unit must be the millimetre (the
-// PDF pages are set up so). The entry must be one that CanDrawWindow accepts; cr's state is
+// PDF pages are set up so). An entry that CanDrawWindow refuses draws nothing; cr's state is
 // left as it was found.
 void DrawWindow(cairo_t* cr, const CSerramento& s, double x, double y, double w, double h);
 

@@ -191,6 +191,24 @@ TEST(WindowDrawing, EntriesThatCannotBeDrawnFallBackToThePicture)
         EXPECT_FALSE(WindowDrawingPng(r.entry, kBoxW, kBoxH, 300, png)) << r.name;
         EXPECT_TRUE(png.empty()) << r.name;
     }
+    // Drawn anyway, they leave the page untouched and usable.
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 10, 10);
+    cairo_t* cr = cairo_create(surface);
+    for (const Refused& r : refused)
+    {
+        EXPECT_TRUE(DescribeWindow(r.entry, kBoxW, kBoxH).rects.empty()) << r.name;
+        DrawWindow(cr, r.entry, 0, 0, kBoxW, kBoxH);
+        EXPECT_EQ(CAIRO_STATUS_SUCCESS, cairo_status(cr)) << r.name;
+    }
+    for (const double size : {0.0, -5.0, std::nan("")})
+    {
+        EXPECT_TRUE(DescribeWindow(Entry(1000, 1400), size, kBoxH).rects.empty());
+        DrawWindow(cr, Entry(1000, 1400), 0, 0, kBoxW, size);
+        EXPECT_EQ(CAIRO_STATUS_SUCCESS, cairo_status(cr));
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+
     EXPECT_TRUE(CanDrawWindow(HingeType(Entry(1500, 1400), 4)));
     EXPECT_TRUE(CanDrawWindow(Entry(1700, 1400)));
 }
