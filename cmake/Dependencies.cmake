@@ -29,6 +29,8 @@ find_program(SQLITE3_PROGRAM sqlite3 REQUIRED)
 
 # The PDF export draws with cairo's PDF surface.
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+# The workshop drawings' pictures are compressed with zlib directly, for speed.
+find_package(ZLIB REQUIRED)
 
 # https for the update check: the toolkit here cannot speak it.
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)

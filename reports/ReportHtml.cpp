@@ -1,11 +1,16 @@
 #include "reports/ReportHtml.h"
 
 #include "base/NumberFormat.h"
+#include "graphics/WindowDrawingCairo.h"
 #include "job/Commessa.h"
 #include "job/SerramentoFacts.h"
+#include "reports/DataUrl.h"
 #include "reports/KVReport.h"
 
 #include <wx/intl.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -28,6 +33,29 @@ wxString NomeFigura(const CSerramento& e)
         return wxS("DoppiaLGrande.gif");
     }
     return wxS("SingolaLGrande.gif");
+}
+
+// The drawing's size on the printed page, and the resolution of its picture. The HTML engine
+// prints a pixel as 1/96 inch whatever the printer, and scales the picture to that size.
+constexpr double kDisegnoLarghezzaMm = 80;
+constexpr double kDisegnoAltezzaMm = 70;
+// The printing engine holds every picture of the document at once, 4 bytes a pixel: past
+// this many pixels in all, a large order's drawings get a lower resolution, down to one
+// picture pixel per page pixel.
+constexpr double kDisegniPixelMassimi = 64e6;
+constexpr double kDisegnoDpiMinimo = 96;
+constexpr double kPixelHtmlPerMm = 96 / 25.4;
+
+// The drawing of the entry as a picture inside the document, or empty when the entry cannot
+// be drawn (the fixed picture then stands in).
+wxString ImmagineDisegno(const CSerramento& e, double dpi)
+{
+    std::string png;
+    if (!WindowDrawingPng(e, kDisegnoLarghezzaMm, kDisegnoAltezzaMm, dpi, png))
+        return wxString();
+    return wxS("<img border='0' src='") + PngDataUrl(png) + wxS("' width='") +
+           IntToString(static_cast<int>(kDisegnoLarghezzaMm * kPixelHtmlPerMm + 0.5)) + wxS("' height='") +
+           IntToString(static_cast<int>(kDisegnoAltezzaMm * kPixelHtmlPerMm + 0.5)) + wxS("'>");
 }
 
 wxString TabellaArticoli(const CSerramento& e)
@@ -84,7 +112,14 @@ wxString AcapoHtml(const wxString& text)
     return out;
 }
 
-wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerramento& e)
+double RisoluzioneDisegni(size_t disegni)
+{
+    const double pollici2 = kDisegnoLarghezzaMm * kDisegnoAltezzaMm / (25.4 * 25.4);
+    const double dpi = std::sqrt(kDisegniPixelMassimi / std::max<size_t>(disegni, 1) / pollici2);
+    return std::clamp(dpi, kDisegnoDpiMinimo, kDisegnoDpiStampa);
+}
+
+wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerramento& e, double dpiDisegno)
 {
     wxString html;
     html += wxS("<table border='0' width='100%'><tr>\n");
@@ -92,7 +127,9 @@ wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerrament
     html += kLogo;
     html += wxS("</td></tr><tr>");
     html += wxS("<td width='100%' colspan='2'></td></tr><tr>");
-    html += wxS("<td width='70%' valign='top'>");
+    const wxString disegno = ImmagineDisegno(e, dpiDisegno);
+    // The drawing is wider than the fixed picture: the texts give it room.
+    html += disegno.empty() ? wxS("<td width='70%' valign='top'>") : wxS("<td width='55%' valign='top'>");
     html += EscapeHtml(intestazione.cliente) + wxS("<br><br>");
     if (!intestazione.descrizione.empty())
         html += AcapoHtml(EscapeHtml(intestazione.descrizione)) + wxS("<br><br>");
@@ -103,7 +140,10 @@ wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerrament
     if (IsDoppia(e))
         html += wxS("<br>") + _("Larghezza anta affiancata:") + IntToString(e.LarghezzaAntaAffiancata);
     html += wxS("</td>");
-    html += wxS("<td valign='top'><img border='0' src='") + NomeFigura(e) + wxS("' width='200' height='188'></td>");
+    if (disegno.empty())
+        html += wxS("<td valign='top'><img border='0' src='") + NomeFigura(e) + wxS("' width='200' height='188'></td>");
+    else
+        html += wxS("<td valign='top'>") + disegno + wxS("</td>");
     html += wxS("</tr></table><br><br><font size=-2>\n");
     html += TabellaArticoli(e);
     html += wxS("</font>\n");
@@ -112,6 +152,8 @@ wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerrament
 
 wxString HtmlOfficina(const IntestazioneStampa& intestazione, const CCommessa& commessa)
 {
+    const double dpi = RisoluzioneDisegni(
+        static_cast<size_t>(std::count_if(commessa.Serramenti.begin(), commessa.Serramenti.end(), CanDrawWindow)));
     wxString html = kInizioDocumento;
     bool primo = true;
     for (const CSerramento& e : commessa.Serramenti)
@@ -119,7 +161,7 @@ wxString HtmlOfficina(const IntestazioneStampa& intestazione, const CCommessa& c
         if (!primo)
             html += wxS("<div style='page-break-before:always'></div>");
         primo = false;
-        html += HtmlSerramento(intestazione, e);
+        html += HtmlSerramento(intestazione, e, dpi);
     }
     html += kFineDocumento;
     return html;

@@ -7,6 +7,8 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
+
 class CCommessa;
 class CSerramento;
 
@@ -15,8 +17,16 @@ wxString EscapeHtml(const wxString& text);
 // Every line feed of the text as "<br>".
 wxString AcapoHtml(const wxString& text);
 
-// The page section of one window entry: logo, job and window data, picture, parts list.
-wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerramento& serramento);
+// The drawings' print resolution, in dots per inch.
+constexpr double kDisegnoDpiStampa = 300;
+// The resolution of the drawings of a document that holds this many: print resolution unless
+// their pictures together would overload the printing engine's memory.
+double RisoluzioneDisegni(size_t disegni);
+
+// The page section of one window entry: logo, job and window data, the entry's drawing (the
+// fixed picture of its type when it cannot be drawn), parts list.
+wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerramento& serramento,
+                        double dpiDisegno = kDisegnoDpiStampa);
 // The workshop report: one section per entry, each on a new page.
 wxString HtmlOfficina(const IntestazioneStampa& intestazione, const CCommessa& commessa);
 // The order report: company, title, customer and the article totals.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/DataUrl.h"
+
 #include <wx/html/htmprint.h>
 
 // The program's HTML printing and preview helper. It lives for the whole run, so a printer
@@ -10,6 +12,8 @@ public:
     explicit CKVHtmlEasyPrinting(const wxString& name, wxWindow* parent = nullptr)
         : wxHtmlEasyPrinting(name, parent)
     {
+        // The workshop report carries its drawings inside the document.
+        RegisterDataUrlHandler();
     }
 
     // Prints the HTML, whose relative references start from basePath; without prompt, every

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/base64.h>
+
+#include <cstring>
+
 using namespace report_test;
 
 namespace {
@@ -45,16 +49,21 @@ const wxString kLogoRow = wxS("<img border='0' src='LogoTarvoStampe.gif' width='
 
 TEST(ReportHtml, WorkshopReportOfASmallOrderWithEscapedTexts)
 {
-    const wxString cucina =
-        wxS("<table border='0' width='100%'><tr>\n"
-            "<td width='100%' colspan='2' align='right' valign='top'>") + kLogoRow + wxS("</td></tr><tr>"
-            "<td width='100%' colspan='2'></td></tr><tr>"
-            "<td width='70%' valign='top'>Rossi &amp; &lt;Figli&gt;<br><br>"
-            "Piano &quot;1&quot;<br>lato &#39;sud&#39;<br><br>"
-            "Cucina &lt;b&gt;&quot;1&quot; - Quantita': 2<br><br>"
-            "Alfa &amp; Co - P&lt;70&gt;<br><br>"
-            "Larghezza: 750 - Altezza: 1400 - Sp. vetro: 24</td>"
-            "<td valign='top'><img border='0' src='SingolaLGrande.gif' width='200' height='188'></td>"
+    // The entry's sizes can be drawn: its drawing, at print resolution, stands where the fixed
+    // picture stood, inside the document.
+    const wxString cucinaHead = wxS("<table border='0' width='100%'><tr>\n"
+                                    "<td width='100%' colspan='2' align='right' valign='top'>") +
+                                kLogoRow +
+                                wxS("</td></tr><tr>"
+                                    "<td width='100%' colspan='2'></td></tr><tr>"
+                                    "<td width='55%' valign='top'>Rossi &amp; &lt;Figli&gt;<br><br>"
+                                    "Piano &quot;1&quot;<br>lato &#39;sud&#39;<br><br>"
+                                    "Cucina &lt;b&gt;&quot;1&quot; - Quantita': 2<br><br>"
+                                    "Alfa &amp; Co - P&lt;70&gt;<br><br>"
+                                    "Larghezza: 750 - Altezza: 1400 - Sp. vetro: 24</td>"
+                                    "<td valign='top'><img border='0' src='data:image/png;base64,");
+    const wxString cucinaTail =
+        wxS("' width='302' height='265'></td>"
             "</tr></table><br><br><font size=-2>\n"
             "<table border='0' width='100%'>\n"
             "<tr><td width='10%' align='left'>Codice</td><td width='8%' align='left'>Finitura</td>"
@@ -68,17 +77,89 @@ TEST(ReportHtml, WorkshopReportOfASmallOrderWithEscapedTexts)
             "</font>\n");
     const CCommessa ordine = Ordine();
     const IntestazioneStampa intestazione = Intestazione();
-    EXPECT_EQ(cucina, HtmlSerramento(intestazione, ordine.GetSerramento(0)));
+    const wxString cucina = HtmlSerramento(intestazione, ordine.GetSerramento(0));
+    ASSERT_TRUE(cucina.StartsWith(cucinaHead));
+    ASSERT_TRUE(cucina.EndsWith(cucinaTail));
+    const wxString base64 =
+        cucina.Mid(cucinaHead.length(), cucina.length() - cucinaHead.length() - cucinaTail.length());
+    const wxMemoryBuffer png = wxBase64Decode(base64);
+    ASSERT_GT(png.GetDataLen(), 24u);
+    const unsigned char* bytes = static_cast<const unsigned char*>(png.GetData());
+    EXPECT_EQ(0, memcmp(bytes, "\x89PNG", 4));
+    // 80 by 70 mm at 300 dpi.
+    EXPECT_EQ(945, (bytes[18] << 8) | bytes[19]);
+    EXPECT_EQ(827, (bytes[22] << 8) | bytes[23]);
 
     const wxString sala = HtmlSerramento(intestazione, ordine.GetSerramento(1));
     EXPECT_NE(wxNOT_FOUND, sala.Find(wxS("Sp. vetro: 20<br>Larghezza anta affiancata:500</td>")));
-    EXPECT_NE(wxNOT_FOUND, sala.Find(wxS("src='DoppiaRGrande.gif'")));
+    EXPECT_NE(wxNOT_FOUND, sala.Find(wxS("<td valign='top'><img border='0' src='data:image/png;base64,")));
     // A window quantity of 0 leaves every total empty.
     EXPECT_NE(wxNOT_FOUND, sala.Find(wxS("<td align='left'>Altra</td><td align='right'></td></tr>")));
 
     EXPECT_EQ(wxS("<html><head><title>Report</title></head>\n<body>\n") + cucina +
                   wxS("<div style='page-break-before:always'></div>") + sala + wxS("</body></html>\n"),
               HtmlOfficina(intestazione, ordine));
+}
+
+TEST(ReportHtml, DrawingsOfALargeOrderTrimTheirResolutionToAMemoryBudget)
+{
+    // 80 by 70 mm: the pixels of one drawing at a resolution.
+    auto pixels = [](double dpi) { return (80 / 25.4 * dpi) * (70 / 25.4 * dpi); };
+    double last = kDisegnoDpiStampa;
+    for (const size_t n : {0, 1, 10, 80, 81, 82, 83, 200, 2000, 100000})
+    {
+        const double dpi = RisoluzioneDisegni(n);
+        EXPECT_LE(dpi, last) << n;
+        EXPECT_GE(dpi, 96) << n;
+        if (dpi > 96)
+            EXPECT_LE(static_cast<double>(n) * pixels(dpi), 64e6 * 1.0001) << n;
+        last = dpi;
+    }
+    EXPECT_EQ(kDisegnoDpiStampa, RisoluzioneDisegni(80));
+    EXPECT_EQ(96, RisoluzioneDisegni(2000));
+
+    CSerramento s = Serramento(wxS("F"), 1, {});
+    s.LarghezzaAnta = 800;
+    s.AltezzaAnta = 1400;
+    const wxString html = HtmlSerramento(IntestazioneStampa(), s, 96);
+    const int from = html.Find(wxS("base64,")) + 7;
+    const wxMemoryBuffer png = wxBase64Decode(html.Mid(from, html.find('\'', from) - from));
+    ASSERT_GT(png.GetDataLen(), 24u);
+    const unsigned char* bytes = static_cast<const unsigned char*>(png.GetData());
+    EXPECT_EQ(302, (bytes[18] << 8) | bytes[19]);
+    // The page still gives it the same room.
+    EXPECT_NE(wxNOT_FOUND, html.Find(wxS("' width='302' height='265'>")));
+}
+
+TEST(ReportHtml, WorkshopPageKeepsTheFixedPictureOfAnEntryThatCannotBeDrawn)
+{
+    struct Case
+    {
+        const char* name;
+        int tipologia, apertura, larghezza, altezza, affiancata;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"no sizes", 0, 0, 0, 0, 0, "SingolaLGrande.gif"},
+        {"too high", 0, 1, 800, 2701, 0, "SingolaRGrande.gif"},
+        {"too narrow", 1, 0, 359, 1400, 600, "DoppiaLGrande.gif"},
+        {"no side sash", 1, 1, 800, 1400, 0, "DoppiaRGrande.gif"},
+    };
+    for (const Case& c : cases)
+    {
+        CSerramento s = Serramento(wxS("F"), 1, {});
+        s.Tipologia = c.tipologia;
+        s.Apertura = c.apertura;
+        s.LarghezzaAnta = c.larghezza;
+        s.AltezzaAnta = c.altezza;
+        s.LarghezzaAntaAffiancata = c.affiancata;
+        const wxString html = HtmlSerramento(IntestazioneStampa(), s);
+        EXPECT_NE(wxNOT_FOUND, html.Find(wxS("<td width='70%' valign='top'>"))) << c.name;
+        EXPECT_NE(wxNOT_FOUND, html.Find(wxS("<td valign='top'><img border='0' src='") + wxString(c.picture) +
+                                         wxS("' width='200' height='188'></td>")))
+            << c.name;
+        EXPECT_EQ(wxNOT_FOUND, html.Find(wxS("data:"))) << c.name;
+    }
 }
 
 TEST(ReportHtml, WorkshopPageWithoutCustomerOrDescription)
