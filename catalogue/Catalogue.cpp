@@ -73,7 +73,8 @@ wxString StructureFault(wxSQLite3Database& db)
         entry.Finalize();
 
         std::set<wxString> present;
-        wxSQLite3ResultSet columns = db.ExecuteQuery(wxS("PRAGMA table_info('") + name + wxS("')"));
+        // Columns computed from the row count too: reading them is bounded like any query.
+        wxSQLite3ResultSet columns = db.ExecuteQuery(wxS("PRAGMA table_xinfo('") + name + wxS("')"));
         while (columns.NextRow())
             present.insert(columns.GetAsString(wxS("name")).Lower());
         columns.Finalize();
