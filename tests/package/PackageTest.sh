@@ -8,6 +8,8 @@ source_dir="$1"
 build="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# A user copy of the catalogue in the real data folder must not decide what km4 reads here.
+export XDG_DATA_HOME="$work/data"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 ok() { echo "ok: $*"; }
