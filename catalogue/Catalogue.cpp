@@ -64,8 +64,8 @@ wxString StructureFault(wxSQLite3Database& db)
         // has no pages of its own (rootpage 0): its rows are whatever its definition makes,
         // without end if it is built so.
         const wxString name = wxString::FromUTF8(table.name);
-        wxSQLite3ResultSet entry = db.ExecuteQuery(
-            wxS("SELECT type, rootpage FROM sqlite_master WHERE name = '") + name + wxS("' COLLATE NOCASE"));
+        wxSQLite3ResultSet entry = db.ExecuteQuery(wxS("SELECT type, rootpage FROM sqlite_master WHERE name = '") +
+                                                   name + wxS("' COLLATE NOCASE"));
         if (!entry.NextRow())
             return wxString::Format(_("manca la tabella %s"), name);
         if (entry.GetAsString(0) != wxS("table") || entry.GetInt(1) <= 0)

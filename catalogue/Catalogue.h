@@ -31,15 +31,11 @@ const std::vector<CatalogueTable>& CatalogueTables();
 // The rows of one of those tables. Throws the database's exception.
 int CountRows(wxSQLite3Database& db, const CatalogueTable& table);
 
-// The most virtual-machine steps one statement on the catalogue may take; past it the
-// statement fails with SQLite's "interrupted", reported as any other data-access error. The
-// largest parts list takes a few thousand steps a query; a catalogue built to loop for ever
-// (a recursive view, a query that never ends) is stopped within a second or two.
-constexpr int kPassiMassimiQuery = 20'000'000;
-
-// Opens the file for the catalogue's readers with every statement bounded as above; read-only
-// when asked, otherwise as the library's default (read-write, created when missing). Throws
-// the database's exception.
+// Opens the file for the catalogue's readers, read-only when asked, otherwise as the library's
+// default (read-write, created when missing), with every statement bounded: past a fixed count
+// of SQLite's virtual-machine steps a statement fails with "interrupted", reported as any other
+// data-access error, so that a catalogue built to loop for ever (a recursive view, a query
+// that never ends) stops within seconds. Throws the database's exception.
 void OpenCatalogueFile(wxSQLite3Database& db, const wxString& path, bool readOnly = false);
 // The file an open connection reads; empty when it is closed.
 wxString CatalogueFileOf(wxSQLite3Database& db);

@@ -11,7 +11,7 @@ wxString UserCataloguePath();
 // Which of the two catalogues a start uses, and why.
 enum class MotivoCatalogo
 {
-    NessunaCopiaUtente,  // there is no user copy
+    NessunaCopiaUtente,     // there is no user copy
     CopiaUtenteIlleggibile, // the user copy cannot be read: it never hides the program folder's
     CopiaUtentePiuRecente,  // the user copy's version is newer
     ProgrammaNonPiuVecchio, // the program folder's version is the same or newer

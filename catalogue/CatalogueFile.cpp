@@ -7,6 +7,12 @@
 namespace
 {
 
+// The most steps one statement may take. No statement of the benchmark order's recompute,
+// check and exports takes 20,000 (their outputs stay the same with the bound set there), so
+// this is a thousand times what a real catalogue needs; a loop without end reaches it in
+// about a second.
+constexpr int kPassiMassimiQuery = 20'000'000;
+
 // wxSQLite3 keeps SQLite's handle to its subclasses; this one only lends it out.
 class CCatalogueHandle : public wxSQLite3Database
 {

@@ -94,7 +94,8 @@ bool CreateSibling(const wxString& target, wxFile& file, wxString& tempPath, int
     return false;
 }
 
-namespace {
+namespace
+{
 
 bool WriteAll(wxFile& file, const std::string& bytes, int& error)
 {

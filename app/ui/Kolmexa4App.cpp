@@ -86,8 +86,8 @@ EntryContext Kolmexa4App::GetEntryContext()
 AggiornamentiContext Kolmexa4App::GetAggiornamentiContext()
 {
     // The program folder's catalogue first; a user who may not change it gets a copy of their own.
-    return AggiornamentiContext{m_settings.UrlAggiornamenti, m_db, GetCatalogueFileName(), m_serviceText,
-                                GetProgramVersion(), m_reporter, UserCataloguePath()};
+    return AggiornamentiContext{m_settings.UrlAggiornamenti, m_db,       GetCatalogueFileName(), m_serviceText,
+                                GetProgramVersion(),         m_reporter, UserCataloguePath()};
 }
 
 StampaContext Kolmexa4App::GetStampaContext(const wxString& cliente, const wxString& descrizione,
@@ -95,10 +95,9 @@ StampaContext Kolmexa4App::GetStampaContext(const wxString& cliente, const wxStr
 {
     const IntestazioneStampa intestazione = IntestazioneReport(cliente, descrizione, nomi, m_settings.RagioneSociale);
     // An update may have moved the program onto the user's copy since the start.
-    const wxString catalogo = CatalogueFileOf(m_db);
-    return StampaContext{*m_commessa,       intestazione,
-                         *m_printing,       CartellaImmagini(),
-                         catalogo.empty() ? m_cataloguePath : catalogo, m_reporter};
+    const wxString inUso = CatalogueFileOf(m_db);
+    const wxString catalogo = inUso.empty() ? m_cataloguePath : inUso;
+    return StampaContext{*m_commessa, intestazione, *m_printing, CartellaImmagini(), catalogo, m_reporter};
 }
 
 void Kolmexa4App::EnterProgramFolder()

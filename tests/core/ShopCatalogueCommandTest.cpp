@@ -120,8 +120,7 @@ TEST(ShopCatalogue, AUserWhoCannotWriteTheProgramFolderUpdatesACopyOfTheirOwn)
     MakeReadOnlyFor(program.dir.Path());
     run = RunKm4("catalogue-info", user);
     ASSERT_EQ(0, run.status) << run.err;
-    EXPECT_NE(std::string::npos, run.out.find("Catalogue: " + program.Catalogue().utf8_string() + "\n"))
-        << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("Catalogue: " + program.Catalogue().utf8_string() + "\n")) << run.out;
     EXPECT_NE(std::string::npos, run.out.find("Chosen because: the program folder's (version 20271201) is not "
                                               "older than the user copy " +
                                               copia.utf8_string() + " (version 20261201)"))
@@ -173,8 +172,7 @@ TEST(ShopCatalogue, ACatalogueTheProgramWouldRefuseIsNeitherPublishedNorRead)
                                "FROM r) SELECT ID, 'T' AS SORMONTO, 'T' AS COMPLANARE, 'T' AS MAN_LOGICA, 'T' AS "
                                "MAN_TRADIZIONALE, 'T' AS FULCRO_ORIZZONTALE, 'T' AS FULCRO_VERTICALE, 0 AS L_MIN, "
                                "9999 AS L_MAX, 0 AS H_MIN, 9999 AS H_MAX FROM r"});
-    const std::string reason =
-        "Si e' verificato un errore di accesso ai dati: KM4_KIT_BASE non e' una tabella";
+    const std::string reason = "Si e' verificato un errore di accesso ai dati: KM4_KIT_BASE non e' una tabella";
     const wxString out = scratch.File(wxS("served"));
 
     Km4Run run = RunKm4("publish-catalogue " + Quoted(catalogue) + " -o " + Quoted(out));
@@ -182,8 +180,9 @@ TEST(ShopCatalogue, ACatalogueTheProgramWouldRefuseIsNeitherPublishedNorRead)
     EXPECT_NE(std::string::npos, run.err.find("Il catalogo non puo' essere pubblicato: " + reason)) << run.err;
     EXPECT_FALSE(wxFileName::DirExists(out));
 
-    for (const std::string& command : {"catalogue-info " + Quoted(catalogue),
-                                       "update-check --url http://127.0.0.1:9/version/ --catalogue " + Quoted(catalogue)})
+    for (const std::string& command :
+         {"catalogue-info " + Quoted(catalogue),
+          "update-check --url http://127.0.0.1:9/version/ --catalogue " + Quoted(catalogue)})
     {
         run = RunKm4(command);
         EXPECT_EQ(1, run.status) << command;

@@ -575,9 +575,9 @@ TEST_F(UpdateTest, AUserWhoCannotChangeTheProgramFolderGetsACopyOfTheirOwn)
     server.Set("km4_versione_archivi.txt", "20261201 " + kZip);
     server.Set("km4_versione_programma.txt", "1.25 p.exe");
     server.Set(kZip, CatalogueZip(newCatalogue));
-    const std::string withView = CatalogueZip(CatalogueBytes(
-        scratch.File(wxS("v")), "20271201",
-        {"DROP TABLE KM4_KIT_BASE", "CREATE VIEW KM4_KIT_BASE AS SELECT * FROM KM4_BRACCI"}));
+    const std::string withView = CatalogueZip(
+        CatalogueBytes(scratch.File(wxS("v")), "20271201",
+                       {"DROP TABLE KM4_KIT_BASE", "CREATE VIEW KM4_KIT_BASE AS SELECT * FROM KM4_BRACCI"}));
     {
         CUnprivilegedFiles user;
         if (!user.Active())

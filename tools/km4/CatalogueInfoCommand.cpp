@@ -30,8 +30,7 @@ wxString Perche(const SceltaCatalogo& scelta)
         return utente + wxS(" (") + Versione(scelta.versioneUtente) + wxS(") is newer than ") + programma +
                wxS(" at ") + scelta.copiaProgramma;
     case MotivoCatalogo::ProgrammaNonPiuVecchio:
-        return programma + wxS(" is not older than ") + utente + wxS(" (") + Versione(scelta.versioneUtente) +
-               wxS(")");
+        return programma + wxS(" is not older than ") + utente + wxS(" (") + Versione(scelta.versioneUtente) + wxS(")");
     }
     return wxString();
 }
