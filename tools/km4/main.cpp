@@ -19,11 +19,11 @@
 namespace {
 
 const Km4Command kCommands[] = {
-    {"catalogue-info", "[FILE]", RunCatalogueInfo,
-     "the catalogue in use and why, its structure version and rows of each table"},
+    {"catalogue-info", "[FILE]", RunCatalogueInfo, "the catalogue in use and why, its version and rows of each table"},
     {"show", "JOB.km4 [--catalogue FILE]", RunShow,
      "the job order as the program reads it, the extruder and profile named from the catalogue"},
-    {"thickness", "HEIGHT WIDTH", RunThickness, "largest glass of each hinge type for a sash (height and width in mm)"},
+    {"thickness", "HEIGHT WIDTH", RunThickness,
+     "largest glass of each hinge type for a sash (height and width in mm)"},
     {"recompute", "JOB.km4 [-o OUT.km4] [--allow-empty] [--force] [--catalogue FILE] [--language it|fr|de|en|es|ru]",
      RunRecompute, "recompute every entry's parts list"},
     {"check", "JOB.km4 [--catalogue FILE] [--language it|fr|de|en|es|ru]", RunCheck,
@@ -36,8 +36,7 @@ const Km4Command kCommands[] = {
      "installed and available versions of catalogue and program, and which is newer"},
     {"update-catalogue", "[--url URL] [--catalogue FILE]", RunUpdateCatalogue,
      "download, check and install a newer catalogue"},
-    {"publish-catalogue", "CATALOGUE -o FOLDER", RunPublishCatalogue,
-     "check a catalogue as an update would and write its zip and version file for an update server"},
+    {"publish-catalogue", "CATALOGUE -o FOLDER", RunPublishCatalogue, "check a catalogue, write its update zip"},
 };
 
 void PrintUsage(FILE* out)
