@@ -28,8 +28,7 @@ void Make(const wxString& path, const char* version)
         WriteFileBytes(path.utf8_string(), std::string(4096, 'x'));
         return;
     }
-    const std::string insert = std::string("INSERT INTO DATI_SERVIZIO VALUES (1, '") + version + "')";
-    BuildCatalogue(path, {insert.c_str()});
+    BuildCatalogueOfVersion(path, version);
 }
 
 } // namespace

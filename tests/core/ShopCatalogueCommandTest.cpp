@@ -40,8 +40,7 @@ public:
     {
         wxCopyFile(wxS(KM4_PROGRAM_DIR "/km4"), dir.File(wxS("km4")));
         chmod(dir.File(wxS("km4")).fn_str(), 0755);
-        const std::string insert = std::string("INSERT INTO DATI_SERVIZIO VALUES (1, '") + version + "')";
-        BuildCatalogue(Catalogue(), {insert.c_str()});
+        BuildCatalogueOfVersion(Catalogue(), version);
         chmod(Catalogue().fn_str(), 0644);
     }
     wxString Catalogue() const { return dir.File(wxS("Kolmexa4.km4data")); }
