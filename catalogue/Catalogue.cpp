@@ -5,11 +5,19 @@
 #include "catalogue/ChoiceQueries.h"
 
 #include <wx/intl.h>
+#include <wx/tokenzr.h>
 #include <wx/wxsqlite3.h>
+
+#include <set>
 
 wxString DataAccessMessage(const wxSQLite3Exception& e)
 {
     return _("Si e' verificato un errore di accesso ai dati: ") + e.GetMessage();
+}
+
+wxString DataAccessMessage(const wxString& fault)
+{
+    return _("Si e' verificato un errore di accesso ai dati: ") + fault;
 }
 
 void ReportDataAccessError(IReporter& reporter, const wxSQLite3Exception& e)
@@ -48,6 +56,39 @@ int CountRows(wxSQLite3Database& db, const CatalogueTable& table)
     return db.ExecuteScalar(wxString::Format(wxS("SELECT COUNT(*) FROM %s"), table.name));
 }
 
+wxString StructureFault(wxSQLite3Database& db)
+{
+    for (const CatalogueTable& table : CatalogueTables())
+    {
+        // The names come from the list above, never from outside. A view or a virtual table
+        // has no pages of its own (rootpage 0): its rows are whatever its definition makes,
+        // without end if it is built so.
+        const wxString name = wxString::FromUTF8(table.name);
+        wxSQLite3ResultSet entry = db.ExecuteQuery(wxS("SELECT type, rootpage FROM sqlite_master WHERE name = '") +
+                                                   name + wxS("' COLLATE NOCASE"));
+        if (!entry.NextRow())
+            return wxString::Format(_("manca la tabella %s"), name);
+        if (entry.GetAsString(0) != wxS("table") || entry.GetInt(1) <= 0)
+            return wxString::Format(_("%s non e' una tabella"), name);
+        entry.Finalize();
+
+        std::set<wxString> present;
+        // Columns computed from the row count too: reading them is bounded like any query.
+        wxSQLite3ResultSet columns = db.ExecuteQuery(wxS("PRAGMA table_xinfo('") + name + wxS("')"));
+        while (columns.NextRow())
+            present.insert(columns.GetAsString(wxS("name")).Lower());
+        columns.Finalize();
+        wxStringTokenizer wanted(wxString::FromUTF8(table.columns), wxS(", "), wxTOKEN_STRTOK);
+        while (wanted.HasMoreTokens())
+        {
+            const wxString column = wanted.GetNextToken();
+            if (present.count(column.Lower()) == 0)
+                return wxString::Format(_("nella tabella %s manca la colonna %s"), name, column);
+        }
+    }
+    return wxString();
+}
+
 wxString IntegrityCheck(wxSQLite3Database& db)
 {
     wxSQLite3ResultSet rows = db.ExecuteQuery(wxS("PRAGMA integrity_check"));
@@ -72,6 +113,12 @@ bool CheckCatalogue(wxSQLite3Database& db, wxString& serviceText, IReporter& rep
             return false;
         }
 
+        const wxString fault = StructureFault(db);
+        if (!fault.empty())
+        {
+            reporter.ShowError(DataAccessMessage(fault));
+            return false;
+        }
         // A catalogue that lacks a table or column would otherwise fail later, query by query;
         // preparing each reading query once makes it fail here, before any window opens.
         for (const wxString& sql : CatalogueQueries())
@@ -92,7 +139,7 @@ bool OpenCatalogue(wxSQLite3Database& db, const wxString& path, wxString& servic
 {
     try
     {
-        db.Open(path, wxString());
+        OpenCatalogueFile(db, path);
     }
     catch (const wxSQLite3Exception& e)
     {

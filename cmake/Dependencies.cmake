@@ -24,6 +24,8 @@ find_package(EXPAT REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(WXSQLITE3 REQUIRED IMPORTED_TARGET wxsqlite3-3.2)
+# SQLite itself, for what wxSQLite3 does not pass on: the bound on every catalogue query.
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 
 find_program(SQLITE3_PROGRAM sqlite3 REQUIRED)
 

@@ -25,6 +25,9 @@ foreach(program kolmexa4 km4)
 endforeach()
 
 install(FILES ${KM4_DESKTOP_SOURCE_DIR}/kolmexa4.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The software centres' description of the program, tied to the menu entry above.
+install(FILES ${KM4_DESKTOP_SOURCE_DIR}/kolmexa4.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo RENAME example.tarvo.kolmexa4.metainfo.xml)
 install(FILES ${KM4_DESKTOP_SOURCE_DIR}/kolmexa4-mime.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME kolmexa4.xml)
 foreach(size 16 32 48 256)

@@ -1,5 +1,6 @@
 #include "job/RecoveryCopy.h"
 
+#include "base/XdgFolders.h"
 #include "job/Commessa.h"
 #include "job/JobFileWriter.h"
 #include "job/ProcessRunning.h"
@@ -96,10 +97,7 @@ void ReadInfo(RecoveryCopyFound& copy)
 
 wxString RecoveryFolder()
 {
-    wxString state;
-    if (!wxGetEnv(wxS("XDG_STATE_HOME"), &state) || !wxIsAbsolutePath(state))
-        state = wxGetHomeDir() + wxS("/.local/state");
-    return state + wxS("/kolmexa4/recovery");
+    return XdgBaseFolder(wxS("XDG_STATE_HOME"), wxS("/.local/state")) + wxS("/kolmexa4/recovery");
 }
 
 std::vector<RecoveryCopyFound> AbandonedRecoveryCopies(const wxString& folder)

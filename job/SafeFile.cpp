@@ -77,7 +77,8 @@ wxString NotAFile(const wxStructStat& st)
     return _("il percorso indica un file speciale (pipe, dispositivo o socket), non un file normale");
 }
 
-// A name beside the target that no other file has; the file is created exclusively.
+} // namespace
+
 bool CreateSibling(const wxString& target, wxFile& file, wxString& tempPath, int& error)
 {
     for (int attempt = 0; attempt < 100; ++attempt)
@@ -92,6 +93,9 @@ bool CreateSibling(const wxString& target, wxFile& file, wxString& tempPath, int
     }
     return false;
 }
+
+namespace
+{
 
 bool WriteAll(wxFile& file, const std::string& bytes, int& error)
 {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class wxFile;
+
 // Replaces the file at a path by new contents without ever leaving it half written: the bytes
 // go to a new file in the same folder, which takes the old one's place only once it is
 // completely written and flushed. On failure the old file and the folder are as they were,
@@ -13,3 +15,8 @@
 // gone) are removed first. A write over the process's file-size limit fails with its error
 // only where the program ignores SIGXFSZ, as both programs do from their start.
 bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxString& reason);
+
+// A new file beside target, named target.PID-N.tmp (what the clean-up above knows), created
+// exclusively with the permissions every new file of the user gets (the umask applies). On
+// failure `error` holds errno: the folder cannot take a file.
+bool CreateSibling(const wxString& target, wxFile& file, wxString& tempPath, int& error);

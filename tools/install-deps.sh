@@ -13,7 +13,7 @@ packages=(
   libcurl4-openssl-dev curl
   xvfb xauth x11-utils xdotool imagemagick
   poppler-utils qpdf libxml2-utils time procps
-  dpkg-dev lintian file
+  dpkg-dev lintian file appstream desktop-file-utils
   clang libclang-rt-14-dev
 )
 

@@ -42,7 +42,7 @@ void CAggiornamentiModel::ScaricaArchivi(IProgressoScaricamento& progresso)
     // closes the dialog.
     if (zip.empty())
         return;
-    CatalogoInstallato catalogo{m_context.db, m_context.cataloguePath, m_context.serviceText};
+    CatalogoInstallato catalogo{m_context.db, m_context.cataloguePath, m_context.serviceText, m_context.copiaUtente};
     const bool installato = InstallaCatalogo(zip, catalogo, m_context.reporter);
     wxRemoveFile(zip);
     if (!installato)

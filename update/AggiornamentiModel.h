@@ -19,6 +19,8 @@ struct AggiornamentiContext
     wxString& serviceText;
     wxString programVersion;
     IReporter& reporter;
+    // Where a catalogue update goes when the program folder's cannot be replaced.
+    wxString copiaUtente = wxString();
 };
 
 // The update-check dialog without its window: which controls show, what each button does,

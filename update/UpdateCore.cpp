@@ -3,6 +3,7 @@
 #include "base/AppInfo.h"
 #include "base/Reporter.h"
 #include "catalogue/Catalogue.h"
+#include "job/SafeFile.h"
 #include "update/Download.h"
 
 #include <wx/file.h>
@@ -14,6 +15,9 @@
 #include <wx/wxsqlite3.h>
 
 #include <memory>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -101,8 +105,9 @@ wxString MessaggioNonUtilizzabile(const wxString& motivo)
     return _("Il catalogo scaricato non e' utilizzabile e non e' stato installato: ") + motivo;
 }
 
-// Copies the catalogue member of the archive to a new file in folder; empty after an error box.
-wxString Scompatta(const wxString& zipPath, const wxString& folder, IReporter& reporter)
+// Copies the catalogue member of the archive into `out`, a new file at `path`, and gives it
+// `mode` when that is not -1. False after an error box; the caller removes the file.
+bool Scompatta(const wxString& zipPath, wxFile& out, const wxString& path, int mode, IReporter& reporter)
 {
     RegistraGestoriFileSystem();
     // The zip reader logs what it finds wrong; the user gets one box from here instead.
@@ -113,27 +118,20 @@ wxString Scompatta(const wxString& zipPath, const wxString& folder, IReporter& r
     if (!member)
     {
         reporter.ShowError(wxS("Errore aprendo l'archivio da scompattare"));
-        return wxString();
+        return false;
     }
     wxInputStream* in = member->GetStream();
     if (!in)
     {
         reporter.ShowError(wxS("Errore getstream archivio da compattare"));
-        return wxString();
+        return false;
     }
     if (in->GetLength() != wxInvalidOffset && static_cast<std::uint64_t>(in->GetLength()) > kLimiteCatalogo)
     {
         reporter.ShowError(MessaggioTroppoGrande());
-        return wxString();
+        return false;
     }
 
-    wxFile out;
-    const wxString path = wxFileName::CreateTempFileName(folder + wxFILE_SEP_PATH + wxS("KM4"), &out);
-    if (path.empty())
-    {
-        reporter.ShowError(_("Impossibile creare il file") + wxS(": ") + folder);
-        return wxString();
-    }
     char block[kBloccoScaricamento];
     std::uint64_t total = 0;
     wxString errore;
@@ -161,43 +159,23 @@ wxString Scompatta(const wxString& zipPath, const wxString& folder, IReporter& r
             break;
         }
     }
+    // The file it replaces was readable by whoever could read it; so is the new one.
+    if (errore.empty() && mode != -1 && fchmod(out.fd(), static_cast<mode_t>(mode)) != 0)
+        errore = _("Impossibile creare il file") + wxS(": ") + path;
     if (errore.empty() && !out.Close())
         errore = _("Impossibile creare il file") + wxS(": ") + path;
     if (!errore.empty())
     {
         out.Close();
-        wxRemoveFile(path);
         reporter.ShowError(errore);
-        return wxString();
+        return false;
     }
-    return path;
+    return true;
 }
 
-// Opens the unpacked file only to check it: read-only, and nothing but the checks runs on it.
 bool Verifica(const wxString& path, IReporter& reporter)
 {
-    wxSQLite3Database db;
-    wxString motivo;
-    try
-    {
-        db.Open(path, wxString(), WXSQLITE_OPEN_READONLY);
-        const wxString integrita = IntegrityCheck(db);
-        if (integrita != wxS("ok"))
-            motivo = integrita;
-    }
-    catch (const wxSQLite3Exception& e)
-    {
-        motivo = e.GetMessage();
-    }
-    if (motivo.empty())
-    {
-        CMotivo check;
-        wxString version;
-        if (!CheckCatalogue(db, version, check))
-            motivo = check.testo;
-    }
-    if (db.IsOpen())
-        db.Close();
+    const wxString motivo = MotivoCatalogoRifiutato(path);
     if (motivo.empty())
         return true;
     reporter.ShowError(MessaggioNonUtilizzabile(motivo));
@@ -212,6 +190,36 @@ void Chiudi(wxSQLite3Database& db)
 }
 
 } // namespace
+
+wxString MotivoCatalogoRifiutato(const wxString& path, wxString* version)
+{
+    // Read-only, and nothing but the checks runs on it.
+    wxSQLite3Database db;
+    wxString motivo;
+    try
+    {
+        OpenCatalogueFile(db, path, true);
+        const wxString integrita = IntegrityCheck(db);
+        if (integrita != wxS("ok"))
+            motivo = integrita;
+    }
+    catch (const wxSQLite3Exception& e)
+    {
+        motivo = e.GetMessage();
+    }
+    if (motivo.empty())
+    {
+        CMotivo check;
+        wxString serviceText;
+        if (!CheckCatalogue(db, serviceText, check))
+            motivo = check.testo;
+        else if (version)
+            *version = serviceText;
+    }
+    if (db.IsOpen())
+        db.Close();
+    return motivo;
+}
 
 bool LeggiVersioniRemote(IDownloader& downloader, const wxString& url, VersioniRemote& versioni, IReporter& reporter)
 {
@@ -274,54 +282,130 @@ wxString ScaricaFile(IDownloader& downloader, const wxString& url, const wxStrin
     return wxString();
 }
 
+namespace
+{
+
+enum class EsitoSostituzione
+{
+    Fatto,
+    NonSostituibile, // the file cannot be moved aside: this folder is not the user's to change
+    Fallito,         // after an error box
+};
+
+// Puts the checked file `nuovo` in the place of `meta` (keeping the old one as ".bak" until
+// the new one opens), and opens it on the catalogue's connection.
+EsitoSostituzione Sostituisci(const wxString& nuovo, const wxString& meta, CatalogoInstallato& catalogo,
+                              wxString& errore)
+{
+    const wxString bak = meta + wxS(".bak");
+    const bool esiste = wxFileName::FileExists(meta);
+    if (esiste && !wxRenameFile(meta, bak, true))
+        return EsitoSostituzione::NonSostituibile;
+    if (!wxRenameFile(nuovo, meta, true))
+    {
+        errore = _("Impossibile sostituire il catalogo") + wxS(": ") + meta;
+        if (esiste)
+            wxRenameFile(bak, meta, true);
+        return EsitoSostituzione::Fallito;
+    }
+    CMotivo check;
+    wxString version;
+    if (OpenCatalogue(catalogo.db, meta, version, check))
+    {
+        catalogo.path = meta;
+        catalogo.serviceText = version;
+        if (esiste)
+            wxRemoveFile(bak);
+        return EsitoSostituzione::Fatto;
+    }
+    // Checked a moment ago, so only the file system can have failed us; the old file comes
+    // back, or none stays where there was none.
+    Chiudi(catalogo.db);
+    errore = MessaggioNonUtilizzabile(check.testo);
+    if (esiste)
+        wxRenameFile(bak, meta, true);
+    else
+        wxRemoveFile(meta);
+    return EsitoSostituzione::Fallito;
+}
+
+// The mode the new file must have: the replaced file's, or the one a new file gets (-1).
+int ModoDa(const wxString& meta)
+{
+    struct stat st;
+    if (stat(meta.fn_str(), &st) != 0)
+        return -1;
+    return static_cast<int>(st.st_mode & 07777);
+}
+
+} // namespace
+
 bool InstallaCatalogo(const wxString& zipPath, CatalogoInstallato& catalogo, IReporter& reporter)
 {
-    const wxFileName target(catalogo.path);
-    const wxString nuovo = Scompatta(zipPath, target.GetPath(wxPATH_GET_VOLUME), reporter);
-    if (nuovo.empty())
-        return false;
-    if (!Verifica(nuovo, reporter))
-    {
-        wxRemoveFile(nuovo);
-        return false;
-    }
+    // What the connection reads now comes back after a failure.
+    const wxString inUso = catalogo.db.IsOpen() ? CatalogueFileOf(catalogo.db) : catalogo.path;
+    std::vector<wxString> mete = {catalogo.path};
+    if (!catalogo.copiaUtente.empty() && catalogo.copiaUtente != catalogo.path)
+        mete.push_back(catalogo.copiaUtente);
 
-    const wxString bak = catalogo.path + wxS(".bak");
-    Chiudi(catalogo.db);
-    wxString errore;
-    wxString motivo;
-    if (!wxRenameFile(catalogo.path, bak, true))
-        errore = _("Impossibile sostituire il catalogo") + wxS(": ") + catalogo.path;
-    else if (!wxRenameFile(nuovo, catalogo.path, true))
+    wxString errore = _("Impossibile sostituire il catalogo") + wxS(": ") + catalogo.path;
+    for (const wxString& meta : mete)
     {
-        errore = _("Impossibile sostituire il catalogo") + wxS(": ") + catalogo.path;
-        wxRenameFile(bak, catalogo.path, true);
-    }
-    else
-    {
-        CMotivo check;
-        wxString version;
-        if (OpenCatalogue(catalogo.db, catalogo.path, version, check))
+        if (meta == catalogo.copiaUtente)
         {
-            catalogo.serviceText = version;
-            wxRemoveFile(bak);
-            return true;
+            // The user's own folder, private as the desktop's data folders are.
+            wxLogNull quiet;
+            wxFileName::Mkdir(wxFileName(meta).GetPath(), 0700, wxPATH_MKDIR_FULL);
         }
-        // Checked a moment ago, so only the file system can have failed us; the old file
-        // comes back.
+        wxFile out;
+        wxString nuovo;
+        int codice = 0;
+        // A folder that takes no new file is not this user's to change: the next place is.
+        bool creato = false;
+        {
+            wxLogNull quiet;
+            creato = CreateSibling(meta, out, nuovo, codice);
+        }
+        if (!creato)
+        {
+            if (meta == catalogo.path)
+                errore += wxS(" (") + wxSysErrorMsgStr(static_cast<unsigned long>(codice)) + wxS(")");
+            continue;
+        }
+        if (!Scompatta(zipPath, out, nuovo, ModoDa(meta), reporter))
+        {
+            wxRemoveFile(nuovo);
+            return false;
+        }
+        if (!Verifica(nuovo, reporter))
+        {
+            wxRemoveFile(nuovo);
+            return false;
+        }
         Chiudi(catalogo.db);
-        errore = MessaggioNonUtilizzabile(check.testo);
-        wxRenameFile(bak, catalogo.path, true);
+        const EsitoSostituzione esito = Sostituisci(nuovo, meta, catalogo, errore);
+        if (esito == EsitoSostituzione::Fatto)
+            return true;
+        if (wxFileName::FileExists(nuovo))
+            wxRemoveFile(nuovo);
+        if (esito == EsitoSostituzione::Fallito)
+            break;
+        errore = _("Impossibile sostituire il catalogo") + wxS(": ") + catalogo.path;
+        CMotivo reopen;
+        wxString version;
+        if (!inUso.empty())
+            OpenCatalogue(catalogo.db, inUso, version, reopen);
     }
-    if (wxFileName::FileExists(nuovo))
-        wxRemoveFile(nuovo);
 
-    CMotivo reopen;
-    wxString version;
-    if (!OpenCatalogue(catalogo.db, catalogo.path, version, reopen))
-        errore += wxS("\n") + reopen.testo;
-    else
-        catalogo.serviceText = version;
+    if (!catalogo.db.IsOpen() && !inUso.empty())
+    {
+        CMotivo reopen;
+        wxString version;
+        if (!OpenCatalogue(catalogo.db, inUso, version, reopen))
+            errore += wxS("\n") + reopen.testo;
+        else
+            catalogo.serviceText = version;
+    }
     reporter.ShowError(errore);
     return false;
 }

@@ -40,17 +40,30 @@ bool LeggiVersioniRemote(IDownloader& downloader, const wxString& url, VersioniR
 wxString ScaricaFile(IDownloader& downloader, const wxString& url, const wxString& name,
                      IProgressoScaricamento& progresso, IReporter& reporter);
 
-// The installed catalogue: its open connection, its file and the structure version read.
+// Why the catalogue file at path may not be installed: SQLite's integrity check, then the
+// checks the program's start runs (structure version, each table it reads a real table with
+// its columns, every query it runs). Empty when it may; then `version`, when given, holds its
+// structure version. An update and the publishing of a catalogue both decide by this.
+wxString MotivoCatalogoRifiutato(const wxString& path, wxString* version = nullptr);
+
+// The installed catalogue: its open connection, the file an update replaces and the
+// structure version read. The connection may read another file (a user's copy): that one
+// comes back when an update fails.
 struct CatalogoInstallato
 {
     wxSQLite3Database& db;
     wxString path;
     wxString& serviceText;
+    // Where the update goes when the folder of `path` takes no new file or its catalogue
+    // cannot be moved aside (a user who may not change the program folder); empty: nowhere.
+    wxString copiaUtente = wxString();
 };
 
 // Replaces the installed catalogue with the member "Kolmexa4.km4data" of the zip archive at
 // zipPath, once that member has been unpacked beside the catalogue and checked as the
-// program's start-up checks its catalogue. On any failure the installed catalogue is the old
-// one, open, and one error box says what went wrong; on success nothing is left behind but
-// the new catalogue, open. The archive itself is the caller's.
+// program's start-up checks its catalogue; the new file keeps the replaced one's permissions
+// (a new file gets those the user's new files get). On any failure the installed catalogue
+// is the old one, open, and one error box says what went wrong; on success nothing is left
+// behind but the new catalogue, open, and `path` names the file installed. The archive itself
+// is the caller's.
 bool InstallaCatalogo(const wxString& zipPath, CatalogoInstallato& catalogo, IReporter& reporter);

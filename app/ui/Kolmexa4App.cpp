@@ -4,6 +4,7 @@
 #include "base/AppInfo.h"
 #include "base/WindowIds.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueChoice.h"
 #include "graphics/ui/PicturesUi.h"
 #include "job/RecoveryCopy.h"
 #include "mainframe/ui/MainFrame.h"
@@ -84,15 +85,19 @@ EntryContext Kolmexa4App::GetEntryContext()
 
 AggiornamentiContext Kolmexa4App::GetAggiornamentiContext()
 {
-    return AggiornamentiContext{m_settings.UrlAggiornamenti, m_db, GetCatalogueFileName(), m_serviceText,
-                                GetProgramVersion(), m_reporter};
+    // The program folder's catalogue first; a user who may not change it gets a copy of their own.
+    return AggiornamentiContext{m_settings.UrlAggiornamenti, m_db,       GetCatalogueFileName(), m_serviceText,
+                                GetProgramVersion(),         m_reporter, UserCataloguePath()};
 }
 
 StampaContext Kolmexa4App::GetStampaContext(const wxString& cliente, const wxString& descrizione,
                                             const NomiProfilo& nomi)
 {
     const IntestazioneStampa intestazione = IntestazioneReport(cliente, descrizione, nomi, m_settings.RagioneSociale);
-    return StampaContext{*m_commessa, intestazione, *m_printing, CartellaImmagini(), m_cataloguePath, m_reporter};
+    // An update may have moved the program onto the user's copy since the start.
+    const wxString inUso = CatalogueFileOf(m_db);
+    const wxString catalogo = inUso.empty() ? m_cataloguePath : inUso;
+    return StampaContext{*m_commessa, intestazione, *m_printing, CartellaImmagini(), catalogo, m_reporter};
 }
 
 void Kolmexa4App::EnterProgramFolder()
@@ -137,11 +142,9 @@ void Kolmexa4App::ReadCommandLine()
 
 void Kolmexa4App::OpenCatalogue()
 {
-    if (!::OpenCatalogue(m_db, GetCatalogueFileName(), m_serviceText, m_reporter))
+    m_cataloguePath = ScegliCatalogo(wxFileName::GetCwd()).path;
+    if (!::OpenCatalogue(m_db, m_cataloguePath, m_serviceText, m_reporter))
         std::exit(1);
-    wxFileName path(GetCatalogueFileName());
-    path.MakeAbsolute();
-    m_cataloguePath = path.GetFullPath();
 }
 
 void Kolmexa4App::CloseCatalogue()

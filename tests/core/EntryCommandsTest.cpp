@@ -606,14 +606,17 @@ TEST(EntryCommands, RecomputeKeepsTheFileWhenTheCatalogueFailsHalfWay)
 {
     CTempDir dir;
     const wxString catalogue = dir.File(wxS("broken.km4data"));
-    // Opens fine, but every query that reads an article code breaks while it steps.
-    BuildCatalogue(catalogue, {
-        "INSERT INTO DATI_SERVIZIO VALUES (1, '20261201')",
-        "ALTER TABLE T_ARTICLES RENAME TO T_ARTICLES_DATA",
-        "CREATE VIEW T_ARTICLES AS SELECT ID, abs(ID * 0 - 9223372036854775807 - 1) AS CODE_COMPLETE, NUM_PIECES, "
-        "ENABLED, DESTRO, SINISTRO, CONF_STANDARD, CONF_INDUSTRIALE FROM T_ARTICLES_DATA",
-        "INSERT INTO T_ARTICLES_DATA VALUES (1760, 'P0', 1, 'T', 'T', 'T', 'T', 'T')",
-    });
+    // Opens fine, but every query that reads an article code breaks while it steps: the code
+    // is a column computed when read (added once the row is in, as computing it fails).
+    BuildCatalogue(
+        catalogue,
+        {
+            "INSERT INTO DATI_SERVIZIO VALUES (1, '20261201')",
+            "DROP TABLE T_ARTICLES",
+            "CREATE TABLE T_ARTICLES (ID, NUM_PIECES, ENABLED, DESTRO, SINISTRO, CONF_STANDARD, CONF_INDUSTRIALE)",
+            "INSERT INTO T_ARTICLES VALUES (1760, 1, 'T', 'T', 'T', 'T', 'T')",
+            "ALTER TABLE T_ARTICLES ADD COLUMN CODE_COMPLETE AS (abs(ID * 0 - 9223372036854775807 - 1))",
+        });
 
     CRecordingReporter reporter;
     CCommessa job = JobWithAStoredList();

@@ -2,6 +2,7 @@
 // answer does, and that the installed catalogue survives every one of them.
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueChoice.h"
 #include "update/AggiornamentiModel.h"
 #include "update/Download.h"
 #include "update/UpdateCore.h"
@@ -10,6 +11,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 #include "support/UpdateFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,8 @@
 #include <wx/dir.h>
 #include <wx/utils.h>
 #include <wx/wxsqlite3.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <functional>
@@ -41,6 +45,23 @@ wxString ServiceRow(wxSQLite3Database& db)
     wxSQLite3ResultSet rows = db.ExecuteQuery(wxS("SELECT testo FROM DATI_SERVIZIO WHERE ID = 1"));
     return rows.NextRow() ? rows.GetAsString(0) : wxString();
 }
+
+int ModeOf(const wxString& path)
+{
+    struct stat st;
+    return stat(path.fn_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+
+// Sets the process's umask for the life of the object.
+class CUmask
+{
+public:
+    explicit CUmask(mode_t mask) : m_old(umask(mask)) {}
+    ~CUmask() { umask(m_old); }
+
+private:
+    mode_t m_old;
+};
 
 std::vector<wxString> FilesIn(const wxString& folder)
 {
@@ -496,5 +517,118 @@ TEST_F(UpdateTest, AnAddressThatIsNotHttpFetchesNothing)
         model.ControllaVersioni();
         EXPECT_EQ(1u, reporter.Infos().size()) << url;
         EXPECT_TRUE(model.chiudi);
+    }
+}
+
+TEST_F(UpdateTest, TheReplacedCatalogueKeepsItsModeAndANewOneGetsTheUmask)
+{
+    // Whoever could read the catalogue before the update reads it after: a system copy stays
+    // readable by every user of the machine.
+    CUmask mask(077);
+    for (int mode : {0644, 0640, 0444, 0600})
+    {
+        SCOPED_TRACE(mode);
+        CloseCatalogue(db);
+        WriteFileBytes(path.utf8_string(), oldBytes);
+        chmod(path.fn_str(), static_cast<mode_t>(mode));
+        ASSERT_TRUE(OpenCatalogue(db, path, serviceText, reporter));
+        server.Set(kZip, CatalogueZip(newCatalogue));
+        reporter.Clear();
+        CProgresso progresso;
+        ASSERT_TRUE(Install(*CreaDownloaderWx(), progresso)) << ::testing::PrintToString(reporter.Errors());
+        EXPECT_EQ(mode, ModeOf(path));
+        EXPECT_EQ(newCatalogue, ReadFileBytes(path.utf8_string()));
+    }
+
+    // Where there was no catalogue, the new file is made as any new file of the user.
+    for (mode_t newMask : {mode_t(022), mode_t(077), mode_t(002)})
+    {
+        SCOPED_TRACE(newMask);
+        CUmask other(newMask);
+        const wxString fresh = scratch.File(wxString::Format(wxS("fresh-%o.km4data"), unsigned(newMask)));
+        server.Set(kZip, CatalogueZip(newCatalogue));
+        const wxString zip = ScaricaFile(*CreaDownloaderWx(), wxString::FromUTF8(server.Url()),
+                                         wxString::FromUTF8(kZip), *std::make_unique<CProgresso>(), reporter);
+        ASSERT_FALSE(zip.empty());
+        CatalogoInstallato catalogo{db, fresh, serviceText};
+        EXPECT_TRUE(InstallaCatalogo(zip, catalogo, reporter)) << ::testing::PrintToString(reporter.Errors());
+        wxRemoveFile(zip);
+        EXPECT_EQ(int(0666 & ~newMask), ModeOf(fresh));
+        EXPECT_EQ(fresh, CatalogueFileOf(db));
+    }
+}
+
+TEST_F(UpdateTest, AUserWhoCannotChangeTheProgramFolderGetsACopyOfTheirOwn)
+{
+    CUmask mask(022);
+    CTempDir data;
+    CEnvVar dataHome("XDG_DATA_HOME", data.Path());
+    const wxString copia = UserCataloguePath();
+    ASSERT_TRUE(copia.StartsWith(data.Path())) << copia;
+
+    // The program folder as an installed package leaves it: readable, not the user's to change.
+    GiveToUnprivileged(tmp.Path());
+    GiveToUnprivileged(data.Path());
+    chmod(path.fn_str(), 0644);
+    chmod(installed.Path().fn_str(), 0755);
+    MakeReadOnlyFor(installed.Path());
+    server.Set("km4_versione_archivi.txt", "20261201 " + kZip);
+    server.Set("km4_versione_programma.txt", "1.25 p.exe");
+    server.Set(kZip, CatalogueZip(newCatalogue));
+    const std::string withView = CatalogueZip(
+        CatalogueBytes(scratch.File(wxS("v")), "20271201",
+                       {"DROP TABLE KM4_KIT_BASE", "CREATE VIEW KM4_KIT_BASE AS SELECT * FROM KM4_BRACCI"}));
+    {
+        CUnprivilegedFiles user;
+        if (!user.Active())
+            GTEST_SKIP() << "cannot act as an unprivileged user here";
+
+        // Nowhere else to go: refused, and nothing changed.
+        {
+            reporter.Clear();
+            CProgresso progresso;
+            EXPECT_FALSE(Install(*CreaDownloaderWx(), progresso));
+            ASSERT_EQ(1u, reporter.Errors().size());
+            EXPECT_TRUE(reporter.Errors()[0].StartsWith(wxS("Impossibile sostituire il catalogo: ") + path))
+                << reporter.Errors()[0];
+            ExpectOldCatalogueKept("without a user copy");
+        }
+
+        // The update as the program's dialog runs it: into the user's data folder, with the
+        // same checks.
+        CAggiornamentiModel model(AggiornamentiContext{wxString::FromUTF8(server.Url()), db, path, serviceText,
+                                                       wxS("1.25"), reporter, copia});
+        model.ControllaVersioni();
+        ASSERT_TRUE(model.mostraArchivi);
+        reporter.Clear();
+        CProgresso progresso;
+        model.ScaricaArchivi(progresso);
+        EXPECT_EQ(std::vector<wxString>{wxS("Aggiornamento archivi terminato")}, reporter.Infos());
+        EXPECT_TRUE(reporter.Errors().empty()) << ::testing::PrintToString(reporter.Errors());
+        EXPECT_EQ(oldBytes, ReadFileBytes(path.utf8_string()));
+        EXPECT_EQ(newCatalogue, ReadFileBytes(copia.utf8_string()));
+        EXPECT_EQ(0644, ModeOf(copia));
+        EXPECT_EQ(copia, CatalogueFileOf(db));
+        EXPECT_EQ(wxString(kNew), serviceText);
+        EXPECT_EQ(std::vector<wxString>{wxS("Kolmexa4.km4data")}, FilesIn(installed.Path()));
+        EXPECT_EQ(std::vector<wxString>{wxS("Kolmexa4.km4data")}, FilesIn(UserCatalogueFolder()));
+        EXPECT_TRUE(FilesIn(tmp.Path()).empty());
+
+        // The next start takes the newer user copy.
+        EXPECT_EQ(copia, ScegliCatalogo(installed.Path()).path);
+
+        // A broken download never reaches the user copy either.
+        server.Set("km4_versione_archivi.txt", "20271201 " + kZip);
+        server.Set(kZip, withView);
+        CAggiornamentiModel again(AggiornamentiContext{wxString::FromUTF8(server.Url()), db, path, serviceText,
+                                                       wxS("1.25"), reporter, copia});
+        again.ControllaVersioni();
+        reporter.Clear();
+        again.ScaricaArchivi(progresso);
+        ASSERT_EQ(1u, reporter.Errors().size());
+        EXPECT_TRUE(reporter.Errors()[0].Contains(wxS("KM4_KIT_BASE"))) << reporter.Errors()[0];
+        EXPECT_EQ(newCatalogue, ReadFileBytes(copia.utf8_string()));
+        EXPECT_EQ(copia, CatalogueFileOf(db));
+        EXPECT_EQ(std::vector<wxString>{wxS("Kolmexa4.km4data")}, FilesIn(UserCatalogueFolder()));
     }
 }

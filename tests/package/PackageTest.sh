@@ -8,6 +8,8 @@ source_dir="$1"
 build="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# A user copy of the catalogue in the real data folder must not decide what km4 reads here.
+export XDG_DATA_HOME="$work/data"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 ok() { echo "ok: $*"; }
@@ -46,6 +48,16 @@ mime_type="$(xmllint --xpath 'string(//*[local-name()="mime-type"]/@type)' "$mim
 xmllint --xpath '//*[local-name()="glob"]/@pattern' "$mime" 2>/dev/null | grep -q '"\*\.km4"' \
   || fail "MIME type without *.km4"
 grep -qx "MimeType=$mime_type;" "$desktop" || fail "desktop entry does not handle $mime_type"
+desktop-file-validate "$desktop" >"$work/desktop.txt" 2>&1 || { cat "$work/desktop.txt"; fail "desktop-file-validate"; }
+metainfo="$root/usr/share/metainfo/example.tarvo.kolmexa4.metainfo.xml"
+if [ ! -s "$metainfo" ]; then
+  fail "AppStream metainfo missing"
+else
+  appstreamcli validate --no-net "$metainfo" >"$work/appstream.txt" 2>&1 \
+    || { cat "$work/appstream.txt"; fail "appstreamcli validate"; }
+  [ "$(xmllint --xpath 'string(//launchable[@type="desktop-id"])' "$metainfo" 2>/dev/null)" = "kolmexa4.desktop" ] \
+    || fail "metainfo does not name the menu entry kolmexa4.desktop"
+fi
 for page in km4 kolmexa4; do
   zcat "$root/usr/share/man/man1/$page.1.gz" 2>/dev/null | grep -q '^\.TH' || fail "man page $page(1)"
 done

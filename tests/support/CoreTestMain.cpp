@@ -14,6 +14,8 @@ int main(int argc, char** argv)
     {
         setenv("HOME", home, 1);
         setenv("XDG_CONFIG_HOME", home, 1);
+        // A user's own catalogue under the scratch home, never the user's.
+        unsetenv("XDG_DATA_HOME");
     }
     wxInitializer initializer;
     if (!initializer.IsOk())

@@ -96,6 +96,7 @@ int main(int argc, char** argv)
         setenv("TMPDIR", home, 1);
         // Recovery copies under the scratch home, never the user's.
         unsetenv("XDG_STATE_HOME");
+        unsetenv("XDG_DATA_HOME");
     }
 
     if (!wxEntryStart(argc, argv))

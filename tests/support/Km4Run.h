@@ -33,6 +33,8 @@ struct Km4Place
     std::string folder;
     std::string home;
     int fileSizeBlocks = 0;
+    std::string program = KM4_PROGRAM_DIR "/km4"; // a copy elsewhere finds its catalogue there
+    std::string prefix = std::string();           // words before the program: variables, setpriv
 };
 
 // Runs km4 with `args`, the rest of a shell command line (words already quoted where they
@@ -49,7 +51,7 @@ inline Km4Run RunKm4(const std::string& args, const Km4Place& place = {})
         command += "ulimit -f " + std::to_string(place.fileSizeBlocks) + " && ";
     if (!place.home.empty())
         command += "HOME=" + ShellQuote(place.home) + " ";
-    command += ShellQuote(KM4_PROGRAM_DIR "/km4") + " " + args + " >" + ShellQuote(out) + " 2>" + ShellQuote(err);
+    command += place.prefix + ShellQuote(place.program) + " " + args + " >" + ShellQuote(out) + " 2>" + ShellQuote(err);
     Km4Run run;
     const int status = std::system(command.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

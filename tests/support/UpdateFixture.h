@@ -36,8 +36,7 @@ inline std::string ZipBytes(std::initializer_list<std::pair<std::string, std::st
 inline std::string CatalogueBytes(const wxString& scratch, const char* version,
                                   std::initializer_list<const char*> more = {})
 {
-    const std::string insert = std::string("INSERT INTO DATI_SERVIZIO VALUES (1, '") + version + "')";
-    BuildCatalogue(scratch, {insert.c_str()});
+    BuildCatalogueOfVersion(scratch, version);
     {
         wxSQLite3Database db;
         db.Open(scratch, wxString());

@@ -28,7 +28,10 @@ int UsageError(const char* name);
 // Output goes to stdout as UTF-8.
 void PrintLine(const wxString& text);
 
-// The catalogue beside the km4 program, used when a command is given none.
+// The folder km4 runs from, links resolved.
+wxString ProgramFolder();
+// The catalogue a command uses when given none: the program folder's, or the user's copy
+// when that is newer, as the program chooses at start.
 wxString DefaultCataloguePath();
 
 // Starts `language` (a --language choice) on `locale` with the message catalogues beside km4,
@@ -59,3 +62,4 @@ int RunCheck(const std::vector<wxString>& args);
 int RunExport(const std::vector<wxString>& args);
 int RunUpdateCheck(const std::vector<wxString>& args);
 int RunUpdateCatalogue(const std::vector<wxString>& args);
+int RunPublishCatalogue(const std::vector<wxString>& args);

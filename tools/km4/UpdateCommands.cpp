@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "base/AppInfo.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueChoice.h"
 #include "update/Download.h"
 #include "update/UpdateCore.h"
 
@@ -20,7 +21,11 @@ namespace
 struct UpdateOptions
 {
     wxString url;
-    wxString cataloguePath;
+    wxString cataloguePath; // the catalogue whose version counts
+    // Without --catalogue: the program folder's catalogue is the one replaced, and the user's
+    // copy takes the update when the program folder cannot be written.
+    wxString destinazione;
+    wxString copiaUtente;
 };
 
 wxString UrlAggiornamentiSalvato()
@@ -46,7 +51,14 @@ bool ParseUpdateArgs(const std::vector<wxString>& args, UpdateOptions& options)
     if (options.url.empty())
         options.url = UrlAggiornamentiSalvato();
     if (options.cataloguePath.empty())
-        options.cataloguePath = DefaultCataloguePath();
+    {
+        const SceltaCatalogo scelta = ScegliCatalogo(ProgramFolder());
+        options.cataloguePath = scelta.path;
+        options.destinazione = scelta.copiaProgramma;
+        options.copiaUtente = scelta.copiaUtente;
+    }
+    else
+        options.destinazione = options.cataloguePath;
     return true;
 }
 
@@ -143,10 +155,13 @@ int RunUpdateCatalogue(const std::vector<wxString>& args)
             const wxString zip = ScaricaFile(*downloader, options.url, remote.archivi.file, progresso, reporter);
             if (!zip.empty())
             {
-                CatalogoInstallato catalogo{db, options.cataloguePath, version};
+                CatalogoInstallato catalogo{db, options.destinazione, version, options.copiaUtente};
                 if (InstallaCatalogo(zip, catalogo, reporter))
                 {
                     PrintLine(wxS("Catalogue updated to ") + version);
+                    if (catalogo.path != options.destinazione)
+                        PrintLine(wxS("Installed as the user copy ") + catalogo.path +
+                                  wxS(": the program folder's catalogue cannot be replaced by this user"));
                     status = 0;
                 }
                 wxRemoveFile(zip);

@@ -4,6 +4,7 @@
 
 #include "app/Language.h"
 #include "base/AppInfo.h"
+#include "catalogue/CatalogueChoice.h"
 
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -18,7 +19,7 @@
 namespace {
 
 const Km4Command kCommands[] = {
-    {"catalogue-info", "[FILE]", RunCatalogueInfo, "structure version and rows of each catalogue table"},
+    {"catalogue-info", "[FILE]", RunCatalogueInfo, "the catalogue in use and why, its version and rows of each table"},
     {"show", "JOB.km4 [--catalogue FILE]", RunShow,
      "the job order as the program reads it, the extruder and profile named from the catalogue"},
     {"thickness", "HEIGHT WIDTH", RunThickness,
@@ -35,6 +36,7 @@ const Km4Command kCommands[] = {
      "installed and available versions of catalogue and program, and which is newer"},
     {"update-catalogue", "[--url URL] [--catalogue FILE]", RunUpdateCatalogue,
      "download, check and install a newer catalogue"},
+    {"publish-catalogue", "CATALOGUE -o FOLDER", RunPublishCatalogue, "check a catalogue, write its update zip"},
 };
 
 void PrintUsage(FILE* out)
@@ -59,10 +61,15 @@ int UsageError(const char* name)
     return 2;
 }
 
-wxString DefaultCataloguePath()
+wxString ProgramFolder()
 {
     const wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
-    return exe.GetPathWithSep() + GetCatalogueFileName();
+    return exe.GetPath(wxPATH_GET_VOLUME);
+}
+
+wxString DefaultCataloguePath()
+{
+    return ScegliCatalogo(ProgramFolder()).path;
 }
 
 LanguageChoice UseLanguage(wxLocale& locale, int language)
