@@ -13,23 +13,6 @@ const wxChar kInizioDocumento[] = wxS("<html><head><title>Report</title></head>\
 const wxChar kFineDocumento[] = wxS("</body></html>\n");
 const wxChar kLogo[] = wxS("<img border='0' src='LogoTarvoStampe.gif' width='200' height='32'>");
 
-// The report's large copy of the picture the entry dialog shows.
-wxString NomeFigura(const CSerramento& e)
-{
-    switch (WindowPictureFor(e))
-    {
-    case WindowPicture::SingolaR:
-        return wxS("SingolaRGrande.gif");
-    case WindowPicture::SingolaL:
-        return wxS("SingolaLGrande.gif");
-    case WindowPicture::DoppiaR:
-        return wxS("DoppiaRGrande.gif");
-    case WindowPicture::DoppiaL:
-        return wxS("DoppiaLGrande.gif");
-    }
-    return wxS("SingolaLGrande.gif");
-}
-
 wxString TabellaArticoli(const CSerramento& e)
 {
     CKVReport report;
@@ -52,6 +35,22 @@ wxString TabellaArticoli(const CSerramento& e)
 }
 
 } // namespace
+
+wxString FiguraSerramento(const CSerramento& e)
+{
+    switch (WindowPictureFor(e))
+    {
+    case WindowPicture::SingolaR:
+        return wxS("SingolaRGrande");
+    case WindowPicture::SingolaL:
+        return wxS("SingolaLGrande");
+    case WindowPicture::DoppiaR:
+        return wxS("DoppiaRGrande");
+    case WindowPicture::DoppiaL:
+        return wxS("DoppiaLGrande");
+    }
+    return wxS("SingolaLGrande");
+}
 
 wxString EscapeHtml(const wxString& text)
 {
@@ -103,7 +102,7 @@ wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerrament
     if (IsDoppia(e))
         html += wxS("<br>") + _("Larghezza anta affiancata:") + IntToString(e.LarghezzaAntaAffiancata);
     html += wxS("</td>");
-    html += wxS("<td valign='top'><img border='0' src='") + NomeFigura(e) + wxS("' width='200' height='188'></td>");
+    html += wxS("<td valign='top'><img border='0' src='") + FiguraSerramento(e) + wxS(".gif' width='200' height='188'></td>");
     html += wxS("</tr></table><br><br><font size=-2>\n");
     html += TabellaArticoli(e);
     html += wxS("</font>\n");

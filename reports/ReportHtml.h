@@ -15,6 +15,10 @@ wxString EscapeHtml(const wxString& text);
 // Every line feed of the text as "<br>".
 wxString AcapoHtml(const wxString& text);
 
+// The name, without extension, of the report's large copy of the picture the entry dialog
+// shows: "SingolaRGrande" and so on, a GIF for the HTML, a PNG for the PDF.
+wxString FiguraSerramento(const CSerramento& serramento);
+
 // The page section of one window entry: logo, job and window data, picture, parts list.
 wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerramento& serramento);
 // The workshop report: one section per entry, each on a new page.

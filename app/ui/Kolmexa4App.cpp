@@ -6,6 +6,7 @@
 #include "catalogue/Catalogue.h"
 #include "graphics/ui/PicturesUi.h"
 #include "job/RecoveryCopy.h"
+#include "mainframe/MainFrameFlows.h"
 #include "mainframe/ui/MainFrame.h"
 #include "reports/ImagesFolder.h"
 #include "reports/ui/KVHtmlEasyPrinting.h"
@@ -91,8 +92,12 @@ AggiornamentiContext Kolmexa4App::GetAggiornamentiContext()
 StampaContext Kolmexa4App::GetStampaContext(const wxString& cliente, const wxString& descrizione,
                                             const NomiProfilo& nomi)
 {
-    const IntestazioneStampa intestazione = IntestazioneReport(cliente, descrizione, nomi, m_settings.RagioneSociale);
-    return StampaContext{*m_commessa, intestazione, *m_printing, CartellaImmagini(), m_cataloguePath, m_reporter};
+    const IntestazioneStampa intestazione = IntestazioneReport(cliente, descrizione, nomi, m_settings.RagioneSociale,
+                                                               m_commessa->NomeFile, MomentoStampa());
+    return StampaContext{*m_commessa,       intestazione, *m_printing,
+                         CartellaImmagini(), m_cataloguePath, m_reporter,
+                         CartellaIniziale(m_settings.UltimaCartella, wxStandardPaths::Get().GetDocumentsDir(),
+                                          wxGetHomeDir())};
 }
 
 void Kolmexa4App::EnterProgramFolder()

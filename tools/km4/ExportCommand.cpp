@@ -119,11 +119,12 @@ int RunExport(const std::vector<wxString>& args)
     if (RiportaProfilo(*options.report) &&
         !NomiEstrusoreProfilo(options.cataloguePath, commessa, nomi.estrusore, nomi.profilo, reporter))
         return 1;
-    const IntestazioneStampa intestazione = IntestazioneReport(
-        commessa.Cliente, commessa.Descrizione, nomi, options.company ? *options.company : RagioneSocialeSalvata());
+    const IntestazioneStampa intestazione =
+        IntestazioneReport(commessa.Cliente, commessa.Descrizione, nomi,
+                           options.company ? *options.company : RagioneSocialeSalvata(), options.jobPath, MomentoStampa());
 
     std::string bytes;
-    if (!ReportBytes(*options.report, *options.format, commessa, intestazione, CartellaImmagini(), bytes))
+    if (!ReportBytes(*options.report, *options.format, commessa, intestazione, CartellaImmagini(), bytes, reporter))
     {
         reporter.ShowError(_("Impossibile creare il file") + wxS(": ") + options.outPath);
         return 1;
