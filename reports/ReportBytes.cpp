@@ -33,6 +33,16 @@ wxString DocumentoHtml(TipoStampa tipo, const CCommessa& commessa, const Intesta
     return HtmlOrdine(intestazione, totali);
 }
 
+StampaHtml DocumentoStampa(TipoStampa tipo, const CCommessa& commessa, const IntestazioneStampa& intestazione)
+{
+    StampaHtml stampa;
+    stampa.documento = DocumentoHtml(tipo, commessa, intestazione);
+    if (tipo == TipoOrdine)
+        stampa.ripetiInCima = HtmlColonneOrdine();
+    stampa.intestazione = intestazione;
+    return stampa;
+}
+
 std::vector<wxString> FigureHtml(TipoStampa tipo, const CCommessa& commessa, const wxString& cartellaImmagini)
 {
     std::vector<wxString> nomi{wxS("LogoTarvoStampe")};

@@ -37,6 +37,17 @@ bool RiportaProfilo(TipoStampa tipo);
 // to the images folder, which the printing engine gets as the base path.
 wxString DocumentoHtml(TipoStampa tipo, const CCommessa& commessa, const IntestazioneStampa& intestazione);
 
+// A report as it is printed: the HTML document, what opens every page after the first (the
+// order report's column heading; empty: nothing), and the heading whose customer, job file
+// and date end every page.
+struct StampaHtml
+{
+    wxString documento;
+    wxString ripetiInCima;
+    IntestazioneStampa intestazione;
+};
+StampaHtml DocumentoStampa(TipoStampa tipo, const CCommessa& commessa, const IntestazioneStampa& intestazione);
+
 // The pictures the HTML document shows, as paths in the images folder, each once.
 std::vector<wxString> FigureHtml(TipoStampa tipo, const CCommessa& commessa, const wxString& cartellaImmagini);
 

@@ -34,6 +34,15 @@ wxString TabellaArticoli(const CSerramento& e)
     return report.GetTableHtmlCode();
 }
 
+void ColonneOrdine(CKVReport& report)
+{
+    report.AddColumn(ReportColumn(_("Codice"), 0, 10));
+    report.AddColumn(ReportColumn(_("Finitura"), 0, 8));
+    report.AddColumn(ReportColumn(_("Pz"), 2, 5));
+    report.AddColumn(ReportColumn(_("Descrizione"), 0, 72));
+    report.AddColumn(ReportColumn(_("Conf"), 2, 5));
+}
+
 } // namespace
 
 wxString FiguraSerramento(const CSerramento& e)
@@ -127,11 +136,7 @@ wxString HtmlOfficina(const IntestazioneStampa& intestazione, const CCommessa& c
 wxString HtmlOrdine(const IntestazioneStampa& intestazione, const TotaliArticoli& totali)
 {
     CKVReport report;
-    report.AddColumn(ReportColumn(_("Codice"), 0, 10));
-    report.AddColumn(ReportColumn(_("Finitura"), 0, 8));
-    report.AddColumn(ReportColumn(_("Pz"), 2, 5));
-    report.AddColumn(ReportColumn(_("Descrizione"), 0, 72));
-    report.AddColumn(ReportColumn(_("Conf"), 2, 5));
+    ColonneOrdine(report);
     for (const auto& [key, t] : totali)
     {
         report.RowBegin();
@@ -161,4 +166,18 @@ wxString HtmlOrdine(const IntestazioneStampa& intestazione, const TotaliArticoli
     html += wxS("<font size=-2>\n") + report.GetTableHtmlCode() + wxS("</font>\n");
     html += kFineDocumento;
     return html;
+}
+
+wxString HtmlColonneOrdine()
+{
+    CKVReport report;
+    ColonneOrdine(report);
+    return wxS("<font size=-2>\n") + report.GetTableHtmlCode() + wxS("</font>\n");
+}
+
+wxString HtmlPiedePagina(const IntestazioneStampa& intestazione, int pagina, int pagine)
+{
+    const PiedePagina piede = TestiPiedePagina(intestazione, pagina, pagine);
+    return wxS("<font size=-2><table border='0' width='100%'><tr><td align='left'>") + EscapeHtml(piede.sinistra) +
+           wxS("</td><td align='right'>") + EscapeHtml(piede.destra) + wxS("</td></tr></table></font>");
 }

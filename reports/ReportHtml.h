@@ -25,3 +25,7 @@ wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerrament
 wxString HtmlOfficina(const IntestazioneStampa& intestazione, const CCommessa& commessa);
 // The order report: company, title, customer and the article totals.
 wxString HtmlOrdine(const IntestazioneStampa& intestazione, const TotaliArticoli& totali);
+// The order report's column heading alone, laid out as in the report, to open a printed page.
+wxString HtmlColonneOrdine();
+// The line at the foot of a printed page.
+wxString HtmlPiedePagina(const IntestazioneStampa& intestazione, int pagina, int pagine);

@@ -11,7 +11,9 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
+#include <wx/image.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/print.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
@@ -130,13 +132,24 @@ void CStampaDialog::Stampa(TipoStampa tipo)
 {
     const CStampaModel model = Model();
     ImpostaPagina();
-    const wxString documento = DocumentoHtml(tipo, m_context.commessa, m_context.intestazione);
+    ControllaFigure(tipo);
+    const StampaHtml stampa = DocumentoStampa(tipo, m_context.commessa, m_context.intestazione);
     CKVHtmlEasyPrinting& printing = m_context.printing;
     const bool ok = model.destinazione == DestinazioneVideo
-                        ? printing.PreviewText(documento, m_context.cartellaImmagini)
-                        : printing.PrintTextPrompt(documento, m_context.cartellaImmagini, model.ChiediStampante());
+                        ? printing.PreviewReport(stampa, m_context.cartellaImmagini)
+                        : printing.PrintReport(stampa, m_context.cartellaImmagini, model.ChiediStampante());
     if (!ok && wxPrinter::GetLastError() != wxPRINTER_CANCELLED)
         m_context.reporter.ShowError(_("Si e' verificato un errore cercando di stampare"));
+}
+
+void CStampaDialog::ControllaFigure(TipoStampa tipo)
+{
+    std::vector<wxString> illeggibili;
+    wxLogNull quiet;
+    for (const wxString& path : FigureHtml(tipo, m_context.commessa, m_context.cartellaImmagini))
+        if (!wxImage::CanRead(path) || !wxImage(path).IsOk())
+            illeggibili.push_back(path);
+    SegnalaImmaginiIlleggibili(illeggibili, m_context.reporter);
 }
 
 void CStampaDialog::StampaOfficina()
