@@ -4,11 +4,13 @@
 #include "MainFrameTest.h"
 
 #include "reports/ui/KVHtmlEasyPrinting.h"
+#include "reports/ui/KVHtmlPrintout.h"
 #include "reports/ui/StampaDialog.h"
 #include "support/FileBytes.h"
 #include "support/Messages.h"
 
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
 #include <wx/generic/prntdlgg.h>
 #include <wx/print.h>
 #include <wx/radiobox.h>
@@ -130,6 +132,32 @@ std::vector<std::string> PageTexts(const std::string& postScript)
         pos = next;
     }
     return pages;
+}
+
+// With KM4_SCREENSHOT_DIR set, saves a page of a report as it prints (A4 at 100 dpi) there as
+// name.png, for a look by eye; otherwise does nothing.
+void SavePrintedPage(const StampaHtml& stampa, int page, const wxString& name)
+{
+    wxString folder;
+    if (!wxGetEnv(wxS("KM4_SCREENSHOT_DIR"), &folder) || folder.empty())
+        return;
+    CKVHtmlPrintout printout(wxS("Kolmexa4"), stampa, wxS(KM4_PROGRAM_DIR "/images"),
+                             *GetApp().m_printing->GetPageSetupData());
+    const int w = 827, h = 1169;
+    wxBitmap bitmap(w, h);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    printout.SetDC(&dc);
+    printout.SetPPIScreen(96, 96);
+    printout.SetPPIPrinter(100, 100);
+    printout.SetPageSizePixels(w, h);
+    printout.SetPageSizeMM(210, 297);
+    printout.SetPaperRectPixels(wxRect(0, 0, w, h));
+    printout.OnPreparePrinting();
+    EXPECT_TRUE(printout.OnPrintPage(page));
+    dc.SelectObject(wxNullBitmap);
+    EXPECT_TRUE(bitmap.SaveFile(folder + wxS("/") + name + wxS(".png"), wxBITMAP_TYPE_PNG));
 }
 
 class StampaDialogTest : public MainFrameTest
@@ -289,6 +317,8 @@ TEST_F(StampaDialogTest, PreviewOpensThePreviewFrameAndTheDialogStays)
     ASSERT_EQ(1u, frames.size());
     EXPECT_EQ(wxS("Kolmexa4 Preview"), frames[0]->GetTitle());
     EXPECT_TRUE(dialog.IsShown());
+    // Out of the way of the picture: without a window manager the dialog stays on top.
+    dialog.Hide();
     SaveScreenshot(frames[0], wxS("StampaAnteprima"));
     frames[0]->Close(true);
     PumpEvents();
@@ -366,7 +396,7 @@ TEST_F(StampaDialogTest, PdfExportAsksBeforeReplacingAndKeepsTheOldFileWhenTheWr
 {
     const wxString path = dir.File(wxS("ordine.pdf"));
     StampaContext context = Contesto();
-    context.intestazione = IntestazioneStampa{wxS("Rossi"), wxS(""), wxS(""), wxS(""), wxS("Ditta")};
+    context.intestazione = IntestazioneStampa{wxS("Rossi"), wxS(""), wxS(""), wxS(""), wxS("Ditta"), wxS(""), wxS("")};
     CStampaDialog dialog(nullptr, context);
     SelectTipo(dialog, 1);
     dialog.m_destinazione->SetSelection(3);
@@ -447,6 +477,8 @@ TEST_F(StampaDialogTest, PrintedPagesCarryTheHeadingAndTheirNumber)
     CSerramento lunga = Entry(wxS("Lunga"), 1);
     for (int i = 0; i < 120; ++i)
         lunga.Articoli.push_back(CArticolo(wxString::Format(wxS("C%03d"), i), wxString(), wxS("riga"), 1, wxS(""), 1));
+    lunga.Articoli.push_back(CArticolo(wxS("4730.R.17/20"), wxString(), wxS("Forbice anta-ribalta L anta 1401-1700 mm DX"),
+                                       10, wxS("BIANCO RAL 9010"), 1234));
     Commessa().Append(lunga);
     StampaContext context = Contesto();
     context.intestazione.cliente = wxS("Rossi");
@@ -467,11 +499,15 @@ TEST_F(StampaDialogTest, PrintedPagesCarryTheHeadingAndTheirNumber)
         SCOPED_TRACE(page);
         const std::string& text = texts[page - 1];
         if (page > 1)
+        {
             EXPECT_EQ(0u, text.find("Codice Finitura Pz Descrizione Conf")) << "the heading first";
+        }
         EXPECT_NE(std::string::npos, text.find("Codice Finitura Pz Descrizione Conf"));
         EXPECT_NE(std::string::npos, text.find("Rossi - rossi.km4 16/12/2026 - Pagina " + std::to_string(page) +
                                                " di " + std::to_string(pages)));
     }
+    SavePrintedPage(DocumentoStampa(TipoOrdine, Commessa(), context.intestazione), 1, wxS("StampaOrdinePagina1"));
+    SavePrintedPage(DocumentoStampa(TipoOrdine, Commessa(), context.intestazione), 2, wxS("StampaOrdinePagina2"));
     // Page 1 keeps its own heading above the table, once; only the others start with the
     // columns.
     const size_t first = texts[0].find("Codice Finitura Pz Descrizione Conf");
