@@ -112,8 +112,7 @@ bool WriteAll(wxFile& file, const std::string& bytes, int& error)
 
 } // namespace
 
-bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxString& reason,
-                         bool sostituisciSolaLettura)
+bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxString& reason, bool sostituisciSolaLettura)
 {
     // The caller shows one message with the reason; the library's own logging would add more.
     wxLogNull quiet;

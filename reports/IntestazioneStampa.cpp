@@ -17,8 +17,7 @@ IntestazioneStampa IntestazioneReport(const wxString& cliente, const wxString& d
 }
 
 IntestazioneStampa IntestazioneReport(const wxString& cliente, const wxString& descrizione, const NomiProfilo& nomi,
-                                      const wxString& ragioneSociale, const wxString& nomeFile,
-                                      const wxDateTime& data)
+                                      const wxString& ragioneSociale, const wxString& nomeFile, const wxDateTime& data)
 {
     IntestazioneStampa intestazione = IntestazioneReport(cliente, descrizione, nomi, ragioneSociale);
     intestazione.nomeFile = nomeFile.empty() ? wxString() : wxFileName(nomeFile).GetFullName();

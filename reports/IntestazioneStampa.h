@@ -34,8 +34,7 @@ IntestazioneStampa IntestazioneReport(const wxString& cliente, const wxString& d
 
 // The same for the order saved at `nomeFile` (empty: never saved), printed on `data`.
 IntestazioneStampa IntestazioneReport(const wxString& cliente, const wxString& descrizione, const NomiProfilo& nomi,
-                                      const wxString& ragioneSociale, const wxString& nomeFile,
-                                      const wxDateTime& data);
+                                      const wxString& ragioneSociale, const wxString& nomeFile, const wxDateTime& data);
 
 // Now, or the moment SOURCE_DATE_EPOCH names when it is set, so that a report made twice
 // from the same order can be the same file.

@@ -3,7 +3,8 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
-namespace {
+namespace
+{
 
 wxString Estensione(FormatoReport formato)
 {

@@ -319,9 +319,8 @@ void CPdfCells::Row(const std::vector<PdfCella>& cells, double h)
             for (size_t k = first; k < std::min(first + fit, lines[i].size()); ++k)
             {
                 const double baseline = m_y + h / 2 + 0.3 * m_fontSizeMm + (k - first) * lineH;
-                const double dx = cells[i].align == PdfAlign::Right
-                                      ? cells[i].w - kCellMargin - TextWidth(lines[i][k])
-                                      : kCellMargin;
+                const double dx =
+                    cells[i].align == PdfAlign::Right ? cells[i].w - kCellMargin - TextWidth(lines[i][k]) : kCellMargin;
                 Text(cx + dx, baseline, lines[i][k]);
             }
             cx += cells[i].w;

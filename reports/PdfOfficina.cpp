@@ -13,7 +13,8 @@
 
 using namespace pdf_stampa;
 
-namespace {
+namespace
+{
 
 // The texts keep left of the picture.
 constexpr double kLarghezzaTesti = kFiguraOfficinaX - CPdfCells::kMargin - kRientro - 3;
@@ -27,8 +28,8 @@ void PaginaSerramento(CPdfCells& pdf, const IntestazioneStampa& intestazione, co
     pdf.SetFont(wxS("Arial"), wxString(), 10);
     Logo(pdf, cartellaImmagini);
     if (pdf.Disegna())
-        DisegnaFiguraOfficina(pdf.Context(), e, kFiguraOfficinaX, kFiguraOfficinaY, kFiguraOfficinaW,
-                              kFiguraOfficinaH, pdf.Immagini(), cartellaImmagini);
+        DisegnaFiguraOfficina(pdf.Context(), e, kFiguraOfficinaX, kFiguraOfficinaY, kFiguraOfficinaW, kFiguraOfficinaH,
+                              pdf.Immagini(), cartellaImmagini);
     pdf.SetY(kFiguraOfficinaY);
 
     RigaTitolo(pdf, intestazione.cliente, kLarghezzaTesti);
@@ -44,8 +45,7 @@ void PaginaSerramento(CPdfCells& pdf, const IntestazioneStampa& intestazione, co
     pdf.Ln();
     RigaTitolo(pdf,
                _("Larghezza:") + wxS(" ") + IntToString(e.LarghezzaAnta) + wxS(" - ") + _("Altezza:") + wxS(" ") +
-                   IntToString(e.AltezzaAnta) + wxS(" - ") + _("Sp. vetro:") + wxS(" ") +
-                   IntToString(e.SpessoreVetro),
+                   IntToString(e.AltezzaAnta) + wxS(" - ") + _("Sp. vetro:") + wxS(" ") + IntToString(e.SpessoreVetro),
                kLarghezzaTesti);
     if (IsDoppia(e))
         RigaTitolo(pdf, _("Larghezza anta affiancata:") + IntToString(e.LarghezzaAntaAffiancata), kLarghezzaTesti);

@@ -40,6 +40,6 @@ void DisegnaPdfOrdine(CPdfCells& pdf, const IntestazioneStampa& intestazione, co
 bool PdfOrdine(const IntestazioneStampa& intestazione, const TotaliArticoli& totali, const wxString& cartellaImmagini,
                std::string& bytes, std::vector<wxString>* immaginiIlleggibili)
 {
-    return DocumentoPdf([&](CPdfCells& pdf) { DisegnaPdfOrdine(pdf, intestazione, totali, cartellaImmagini); },
-                        bytes, immaginiIlleggibili);
+    return DocumentoPdf([&](CPdfCells& pdf) { DisegnaPdfOrdine(pdf, intestazione, totali, cartellaImmagini); }, bytes,
+                        immaginiIlleggibili);
 }

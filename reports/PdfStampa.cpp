@@ -3,9 +3,11 @@
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
 
-namespace pdf_stampa {
+namespace pdf_stampa
+{
 
-namespace {
+namespace
+{
 
 // Below the page-break line, where no row of the page reaches.
 constexpr double kPiedeY = CPdfCells::kPageBreakY + 4;
@@ -48,15 +50,18 @@ void Logo(CPdfCells& pdf, const wxString& cartellaImmagini)
 
 void PiedeDiPagina(CPdfCells& pdf, const IntestazioneStampa& intestazione)
 {
-    pdf.SetFooter([&pdf, intestazione](int pagina, int pagine) {
-        const PiedePagina piede = TestiPiedePagina(intestazione, pagina, pagine);
-        pdf.SetFont(wxS("Arial"), wxString(), 8);
-        pdf.SetY(kPiedeY);
-        pdf.Cell(kRientro, 0, wxString());
-        // One line: the date and page number keep their place, the customer and file name
-        // take what is left and wrap below it only when they must.
-        pdf.Row({{178 - kPiedeDestra, piede.sinistra}, {kPiedeDestra, piede.destra, PdfAlign::Right}}, kAltezzaRiga);
-    });
+    pdf.SetFooter(
+        [&pdf, intestazione](int pagina, int pagine)
+        {
+            const PiedePagina piede = TestiPiedePagina(intestazione, pagina, pagine);
+            pdf.SetFont(wxS("Arial"), wxString(), 8);
+            pdf.SetY(kPiedeY);
+            pdf.Cell(kRientro, 0, wxString());
+            // One line: the date and page number keep their place, the customer and file name
+            // take what is left and wrap below it only when they must.
+            pdf.Row({{178 - kPiedeDestra, piede.sinistra}, {kPiedeDestra, piede.destra, PdfAlign::Right}},
+                    kAltezzaRiga);
+        });
 }
 
 } // namespace pdf_stampa

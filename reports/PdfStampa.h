@@ -8,7 +8,8 @@
 
 #include <wx/string.h>
 
-namespace pdf_stampa {
+namespace pdf_stampa
+{
 
 constexpr double kRientro = 5;
 constexpr double kLarghezzaTitolo = 180;

@@ -111,7 +111,8 @@ wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerrament
     if (IsDoppia(e))
         html += wxS("<br>") + _("Larghezza anta affiancata:") + IntToString(e.LarghezzaAntaAffiancata);
     html += wxS("</td>");
-    html += wxS("<td valign='top'><img border='0' src='") + FiguraSerramento(e) + wxS(".gif' width='200' height='188'></td>");
+    html += wxS("<td valign='top'><img border='0' src='") + FiguraSerramento(e) +
+            wxS(".gif' width='200' height='188'></td>");
     html += wxS("</tr></table><br><br><font size=-2>\n");
     html += TabellaArticoli(e);
     html += wxS("</font>\n");

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the print dialog decides, without its window: which outputs are offered for which
-// report (the PDF file for both, the text file for the order report only), when the default-printer box applies, what "Stampa" does and whether the dialog
-// closes afterwards.
+// report (the PDF file for both, the text file for the order report only), when the
+// default-printer box applies, what "Stampa" does and whether the dialog closes afterwards.
 
 #include "reports/ReportBytes.h"
 

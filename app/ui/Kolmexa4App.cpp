@@ -94,10 +94,14 @@ StampaContext Kolmexa4App::GetStampaContext(const wxString& cliente, const wxStr
 {
     const IntestazioneStampa intestazione = IntestazioneReport(cliente, descrizione, nomi, m_settings.RagioneSociale,
                                                                m_commessa->NomeFile, MomentoStampa());
-    return StampaContext{*m_commessa,       intestazione, *m_printing,
-                         CartellaImmagini(), m_cataloguePath, m_reporter,
-                         CartellaIniziale(m_settings.UltimaCartella, wxStandardPaths::Get().GetDocumentsDir(),
-                                          wxGetHomeDir())};
+    return StampaContext{
+        *m_commessa,
+        intestazione,
+        *m_printing,
+        CartellaImmagini(),
+        m_cataloguePath,
+        m_reporter,
+        CartellaIniziale(m_settings.UltimaCartella, wxStandardPaths::Get().GetDocumentsDir(), wxGetHomeDir())};
 }
 
 void Kolmexa4App::EnterProgramFolder()

@@ -24,9 +24,9 @@ bool CKVHtmlEasyPrinting::PreviewReport(const StampaHtml& stampa, const wxString
     }
     // The toolkit's own word, from its own catalogue.
     const wxString preview_suffix = wxS(" Preview");
-    auto* frame = new wxPreviewFrame(preview, GetParentWindow(),
-                                     GetName() + wxGetTranslation(preview_suffix, wxS("wxstd")), wxPoint(100, 100),
-                                     wxSize(650, 500));
+    auto* frame =
+        new wxPreviewFrame(preview, GetParentWindow(), GetName() + wxGetTranslation(preview_suffix, wxS("wxstd")),
+                           wxPoint(100, 100), wxSize(650, 500));
     frame->Centre(wxBOTH);
     frame->Initialize();
     frame->Show(true);

@@ -7,7 +7,8 @@
 
 #include <climits>
 
-namespace {
+namespace
+{
 
 // The HTML engine lays pages out for a screen of this resolution and scales to the device.
 constexpr double kScreenDpi = 96.0;

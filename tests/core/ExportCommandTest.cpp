@@ -74,7 +74,9 @@ TEST(ExportCommand, WritesEachReportAsTheCoreBuildsIt)
     EXPECT_EQ(0, std::system(("qpdf --check '" + dir.File(wxS("out.pdf")).utf8_string() + "' >/dev/null").c_str()));
 
     // The workshop report as a PDF: one page per window, each labelled with the job file.
-    EXPECT_EQ(0, Export(dir, "job.km4 --report workshop --format pdf -o work.pdf --catalogue '" KM4_DEMO_CATALOGUE "'").status);
+    EXPECT_EQ(
+        0,
+        Export(dir, "job.km4 --report workshop --format pdf -o work.pdf --catalogue '" KM4_DEMO_CATALOGUE "'").status);
     const std::string pdf = dir.File(wxS("work.pdf")).utf8_string();
     const std::string text = dir.File(wxS("work.txt")).utf8_string();
     EXPECT_EQ(0, std::system(("qpdf --check '" + pdf + "' >/dev/null").c_str()));

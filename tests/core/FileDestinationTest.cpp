@@ -181,7 +181,8 @@ TEST(FileDestination, AnExportNeverTakesThePlaceOfTheOrderOrTheCatalogue)
     EXPECT_EQ("catalogue", ReadFileBytes(catalogue.utf8_string()));
 }
 
-namespace {
+namespace
+{
 
 // Runs `check` in a child process as an unprivileged user (root ignores file permissions, so
 // only another user sees a file as read-only); its result is the child's exit status.
@@ -218,30 +219,36 @@ TEST(FileDestination, AReadOnlyFileIsReplacedOnceTheUserAgrees)
     ASSERT_EQ(0, chown(target.fn_str(), 65534, 65534));
     ASSERT_EQ(0, chmod(target.fn_str(), 0444));
 
-    const int refused = AsUnprivilegedUser(dir.Path(), [&] {
-        CRecordingReporter reporter;
-        return ScriviFileEsportazione(target, "new", reporter) ? 1 : 0;
-    });
+    const int refused = AsUnprivilegedUser(dir.Path(),
+                                           [&]
+                                           {
+                                               CRecordingReporter reporter;
+                                               return ScriviFileEsportazione(target, "new", reporter) ? 1 : 0;
+                                           });
     EXPECT_EQ(0, refused);
     EXPECT_EQ("old", ReadFileBytes(target.utf8_string()));
 
-    const int kept = AsUnprivilegedUser(dir.Path(), [&] {
-        CRecordingReporter reporter;
-        reporter.answers = {false};
-        return ControllaFileDestinazione(target, reporter) ? 1 : 0;
-    });
+    const int kept = AsUnprivilegedUser(dir.Path(),
+                                        [&]
+                                        {
+                                            CRecordingReporter reporter;
+                                            reporter.answers = {false};
+                                            return ControllaFileDestinazione(target, reporter) ? 1 : 0;
+                                        });
     EXPECT_EQ(0, kept);
     EXPECT_EQ("old", ReadFileBytes(target.utf8_string()));
 
-    const int replaced = AsUnprivilegedUser(dir.Path(), [&] {
-        CRecordingReporter reporter;
-        reporter.answers = {true};
-        if (!ControllaFileDestinazione(target, reporter))
-            return 2;
-        if (!ScriviFileEsportazione(target, "new", reporter, true))
-            return 3;
-        return reporter.Errors().empty() && wxIsWritable(target) ? 0 : 4;
-    });
+    const int replaced = AsUnprivilegedUser(dir.Path(),
+                                            [&]
+                                            {
+                                                CRecordingReporter reporter;
+                                                reporter.answers = {true};
+                                                if (!ControllaFileDestinazione(target, reporter))
+                                                    return 2;
+                                                if (!ScriviFileEsportazione(target, "new", reporter, true))
+                                                    return 3;
+                                                return reporter.Errors().empty() && wxIsWritable(target) ? 0 : 4;
+                                            });
     EXPECT_EQ(0, replaced);
     EXPECT_EQ("new", ReadFileBytes(target.utf8_string()));
     EXPECT_EQ(std::vector<wxString>{wxS("report.pdf")}, Contents(dir.Path()));

@@ -74,7 +74,6 @@ TEST(NomeFileEsportazione, AddsTheFormatsExtensionWhenItIsMissing)
         {"", FormatoReport::Pdf, true, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(wxString::FromUTF8(c.path),
-                  NomeFileEsportazione(wxString::FromUTF8(c.typed), c.formato, c.filtro))
+        EXPECT_EQ(wxString::FromUTF8(c.path), NomeFileEsportazione(wxString::FromUTF8(c.typed), c.formato, c.filtro))
             << c.typed << " " << c.filtro;
 }

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-namespace pdf_test {
+namespace pdf_test
+{
 
 constexpr double kMmPerPt = 25.4 / 72.0;
 constexpr double kToleranceMm = 0.5;

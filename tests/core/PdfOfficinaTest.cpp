@@ -16,7 +16,8 @@
 using namespace pdf_test;
 using namespace report_test;
 
-namespace {
+namespace
+{
 
 const wxString kImmagini = wxS(KM4_SOURCE_DIR "/install/images");
 
@@ -58,11 +59,13 @@ std::string PageText(const PdfRun& run, int page)
     for (const Word& w : run.words)
         if (w.page == page)
             words.push_back(&w);
-    std::stable_sort(words.begin(), words.end(), [](const Word* a, const Word* b) {
-        if (std::abs(a->bottom - b->bottom) > 0.3)
-            return a->bottom < b->bottom;
-        return a->left < b->left;
-    });
+    std::stable_sort(words.begin(), words.end(),
+                     [](const Word* a, const Word* b)
+                     {
+                         if (std::abs(a->bottom - b->bottom) > 0.3)
+                             return a->bottom < b->bottom;
+                         return a->left < b->left;
+                     });
     std::string text;
     for (const Word* w : words)
         text += (text.empty() ? "" : " ") + w->text;
@@ -90,8 +93,8 @@ TEST(PdfOfficina, OnePagePerWindowWithItsSizesAndPartsList)
         const char* altezza;
         const char* tot; // the first line's total: one per window times the windows
     };
-    const Pagina pagine[] = {{"Cucina", "2", "1230", "1480", "2"}, {"Sala", "1", "910", "2150", "1"},
-                             {"Bagno", "3", "640", "870", "3"}};
+    const Pagina pagine[] = {
+        {"Cucina", "2", "1230", "1480", "2"}, {"Sala", "1", "910", "2150", "1"}, {"Bagno", "3", "640", "870", "3"}};
     for (int page = 1; page <= 3; ++page)
     {
         const Pagina& p = pagine[page - 1];
@@ -103,8 +106,8 @@ TEST(PdfOfficina, OnePagePerWindowWithItsSizesAndPartsList)
         if (page == 2)
             expected << " Larghezza anta affiancata:455";
         expected << " Codice Finitura Nr Descrizione Tot 4700.R ARGENTO 1 Kit base anta-ribalta " << p.tot
-                 << " 4776 2 Rostro antieffrazione " << 2 * std::stoi(p.tot) << " Rossi - rossi.km4 16/12/2026 - Pagina "
-                 << page << " di 3";
+                 << " 4776 2 Rostro antieffrazione " << 2 * std::stoi(p.tot)
+                 << " Rossi - rossi.km4 16/12/2026 - Pagina " << page << " di 3";
         EXPECT_EQ(expected.str(), text);
 
         // The texts keep left of the picture; the table starts below it.

@@ -13,7 +13,8 @@ using namespace report_test;
 
 using namespace pdf_test;
 
-namespace {
+namespace
+{
 
 PdfRun Render(const IntestazioneStampa& intestazione, const CCommessa& commessa,
               const wxString& images = wxS("/nonexistent"))

@@ -64,9 +64,8 @@ TEST(ReportBytes, EachReportInEachFormatComesFromItsBuilder)
         EXPECT_EQ(c.offerto, FormatoOfferto(c.tipo, c.formato));
         std::string bytes = "old";
         CRecordingReporter reporter;
-        EXPECT_EQ(c.offerto,
-                  ReportBytes(c.tipo, c.formato, ordine, intestazione, wxS(KM4_SOURCE_DIR "/install/images"), bytes,
-                              reporter));
+        EXPECT_EQ(c.offerto, ReportBytes(c.tipo, c.formato, ordine, intestazione, wxS(KM4_SOURCE_DIR "/install/images"),
+                                         bytes, reporter));
         EXPECT_TRUE(reporter.messages.empty());
         if (!c.offerto)
             EXPECT_EQ("", bytes);
@@ -95,8 +94,9 @@ TEST(ReportBytes, PicturesThatCannotBeReadAreNamedOnce)
         FormatoReport formato;
         std::vector<wxString> illeggibili;
     };
-    for (const Case& c : {Case{TipoOrdine, FormatoReport::Pdf, {logo}}, Case{TipoOfficina, FormatoReport::Pdf, {logo, figura}},
-                          Case{TipoOfficina, FormatoReport::Html, {}}, Case{TipoOrdine, FormatoReport::Csv, {}}})
+    for (const Case& c :
+         {Case{TipoOrdine, FormatoReport::Pdf, {logo}}, Case{TipoOfficina, FormatoReport::Pdf, {logo, figura}},
+          Case{TipoOfficina, FormatoReport::Html, {}}, Case{TipoOrdine, FormatoReport::Csv, {}}})
     {
         SCOPED_TRACE(testing::Message() << c.tipo << " " << static_cast<int>(c.formato));
         CRecordingReporter reporter;

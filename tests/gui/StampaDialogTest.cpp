@@ -477,8 +477,9 @@ TEST_F(StampaDialogTest, PrintedPagesCarryTheHeadingAndTheirNumber)
     CSerramento lunga = Entry(wxS("Lunga"), 1);
     for (int i = 0; i < 120; ++i)
         lunga.Articoli.push_back(CArticolo(wxString::Format(wxS("C%03d"), i), wxString(), wxS("riga"), 1, wxS(""), 1));
-    lunga.Articoli.push_back(CArticolo(wxS("4730.R.17/20"), wxString(), wxS("Forbice anta-ribalta L anta 1401-1700 mm DX"),
-                                       10, wxS("BIANCO RAL 9010"), 1234));
+    lunga.Articoli.push_back(CArticolo(wxS("4730.R.17/20"), wxString(),
+                                       wxS("Forbice anta-ribalta L anta 1401-1700 mm DX"), 10, wxS("BIANCO RAL 9010"),
+                                       1234));
     Commessa().Append(lunga);
     StampaContext context = Contesto();
     context.intestazione.cliente = wxS("Rossi");
@@ -520,8 +521,8 @@ TEST_F(StampaDialogTest, PrintedPagesCarryTheHeadingAndTheirNumber)
     bytes = ReadFileBytes(ps.utf8_string());
     const std::vector<std::string> officina = PageTexts(bytes);
     ASSERT_GE(officina.size(), 4u);
-    EXPECT_NE(std::string::npos, officina[0].find("Rossi - rossi.km4 16/12/2026 - Pagina 1 di " +
-                                                  std::to_string(officina.size())));
+    EXPECT_NE(std::string::npos,
+              officina[0].find("Rossi - rossi.km4 16/12/2026 - Pagina 1 di " + std::to_string(officina.size())));
     printing->SetParentWindow(nullptr);
     printing->GetPrintData()->SetPrintMode(wxPRINT_MODE_PRINTER);
 }
@@ -570,7 +571,8 @@ TEST_F(StampaDialogTest, ExportDialogsProposeTheFileAndAddItsExtension)
     // The workshop report as a PDF, one page per window.
     SelectTipo(dialog, 0);
     dialog.m_destinazione->SetSelection(3);
-    wxTEST_DIALOG(dialog.EsportaPdf(), ExpectPdf(dir.File(wxS("officina")), 0, dir.Path(), wxS("rossi - officina.pdf")));
+    wxTEST_DIALOG(dialog.EsportaPdf(),
+                  ExpectPdf(dir.File(wxS("officina")), 0, dir.Path(), wxS("rossi - officina.pdf")));
     const std::string officina = dir.File(wxS("officina.pdf")).utf8_string();
     EXPECT_EQ(0, std::system(("qpdf --check '" + officina + "' >/dev/null").c_str()));
     EXPECT_EQ(0, std::system(("pdfinfo '" + officina + "' | grep -q '^Pages: *2$'").c_str()));

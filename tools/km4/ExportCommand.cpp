@@ -119,9 +119,9 @@ int RunExport(const std::vector<wxString>& args)
     if (RiportaProfilo(*options.report) &&
         !NomiEstrusoreProfilo(options.cataloguePath, commessa, nomi.estrusore, nomi.profilo, reporter))
         return 1;
-    const IntestazioneStampa intestazione =
-        IntestazioneReport(commessa.Cliente, commessa.Descrizione, nomi,
-                           options.company ? *options.company : RagioneSocialeSalvata(), options.jobPath, MomentoStampa());
+    const IntestazioneStampa intestazione = IntestazioneReport(
+        commessa.Cliente, commessa.Descrizione, nomi, options.company ? *options.company : RagioneSocialeSalvata(),
+        options.jobPath, MomentoStampa());
 
     std::string bytes;
     if (!ReportBytes(*options.report, *options.format, commessa, intestazione, CartellaImmagini(), bytes, reporter))
