@@ -6,6 +6,30 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <map>
+#include <unordered_map>
+
+// One text in one font: its glyphs from the origin and its width.
+struct TestoPdf
+{
+    std::vector<cairo_glyph_t> glyphs; // from the origin
+    double width = 0;
+};
+
+struct TestiFont
+{
+    std::unordered_map<std::string, TestoPdf> testi;
+};
+
+struct TestiPdf
+{
+    std::map<std::string, TestiFont> fonts;
+};
+
+struct CPdfCells::Pendenti
+{
+    std::vector<cairo_glyph_t> glyphs;
+};
 
 namespace {
 
@@ -40,7 +64,9 @@ size_t Utf8Length(unsigned char lead)
 
 } // namespace
 
-CPdfCells::CPdfCells(PdfModo modo) : m_modo(modo)
+CPdfCells::CPdfCells(PdfModo modo, std::shared_ptr<TestiPdf> testi)
+    : m_modo(modo), m_testi(testi ? std::move(testi) : std::make_shared<TestiPdf>()),
+      m_pendenti(std::make_unique<Pendenti>())
 {
     m_surface = modo == PdfModo::Disegna
                     ? cairo_pdf_surface_create_for_stream(AppendBytes, &m_bytes, kPageWidth * kPointsPerMm,
@@ -67,12 +93,16 @@ void CPdfCells::ClosePage()
     {
         // The footer is drawn where it is, below the page-break line, and may change the font.
         const double x = m_x, y = m_y, lastH = m_lastH, size = m_fontSizeMm;
+        TestiFont* const font = m_font;
+        Flush();
         cairo_save(m_cr);
         m_noBreak = true;
         m_footer(m_pagina, m_pagine);
         m_noBreak = false;
+        Flush();
         cairo_restore(m_cr);
         m_x = x, m_y = y, m_lastH = lastH, m_fontSizeMm = size;
+        m_font = font;
     }
 }
 
@@ -82,6 +112,7 @@ void CPdfCells::AddPage()
     if (m_pageOpen)
     {
         ClosePage();
+        Flush();
         if (Disegna())
             cairo_show_page(m_cr);
     }
@@ -113,9 +144,28 @@ void CPdfCells::SetFont(const wxString& family, const wxString& style, double si
                                                                         : CAIRO_FONT_WEIGHT_NORMAL;
     const cairo_font_slant_t slant = style.Upper().Contains(wxS("I")) ? CAIRO_FONT_SLANT_ITALIC
                                                                       : CAIRO_FONT_SLANT_NORMAL;
+    Flush();
     cairo_select_font_face(m_cr, Utf8Text(family).c_str(), slant, weight);
     m_fontSizeMm = sizePt / kPointsPerMm;
     cairo_set_font_size(m_cr, m_fontSizeMm);
+    m_font = &m_testi->fonts[Utf8Text(family + wxS("|") + style.Upper() + wxS("|")) + std::to_string(sizePt)];
+}
+
+cairo_t* CPdfCells::Context()
+{
+    Flush();
+    return m_cr;
+}
+
+void CPdfCells::Flush()
+{
+    std::vector<cairo_glyph_t>& glyphs = m_pendenti->glyphs;
+    if (glyphs.empty())
+        return;
+    cairo_set_source_rgb(m_cr, 0, 0, 0);
+    cairo_show_glyphs(m_cr, glyphs.data(), static_cast<int>(glyphs.size()));
+    cairo_new_path(m_cr);
+    glyphs.clear();
 }
 
 bool CPdfCells::Image(const wxString& pngPath, double x, double y, double w, double h)
@@ -129,6 +179,7 @@ bool CPdfCells::Image(const wxString& pngPath, double x, double y, double w, dou
         return false;
     if (w <= 0)
         w = cairo_image_surface_get_width(picture) / kPointsPerMm;
+    Flush();
     DisegnaImmagine(m_cr, picture, x, y, w, h);
     return true;
 }
@@ -139,21 +190,44 @@ void CPdfCells::SetY(double y)
     m_y = y;
 }
 
-double CPdfCells::TextWidth(const std::string& utf8) const
+const TestoPdf& CPdfCells::Shape(const std::string& utf8)
 {
-    cairo_text_extents_t extents;
-    cairo_text_extents(m_cr, utf8.c_str(), &extents);
-    return extents.x_advance;
+    if (!m_font)
+        SetFont(wxS("Arial"), wxString(), 12);
+    const auto found = m_font->testi.find(utf8);
+    if (found != m_font->testi.end())
+        return found->second;
+    TestoPdf testo;
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    cairo_scaled_font_t* font = cairo_get_scaled_font(m_cr);
+    if (cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8.c_str(), static_cast<int>(utf8.size()), &glyphs, &count,
+                                         nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS)
+    {
+        testo.glyphs.assign(glyphs, glyphs + count);
+        cairo_text_extents_t extents;
+        cairo_scaled_font_glyph_extents(font, glyphs, count, &extents);
+        testo.width = extents.x_advance;
+    }
+    cairo_glyph_free(glyphs);
+    return m_font->testi.emplace(utf8, std::move(testo)).first->second;
+}
+
+double CPdfCells::TextWidth(const std::string& utf8)
+{
+    return Shape(utf8).width;
 }
 
 void CPdfCells::Text(double x, double baseline, const std::string& utf8)
 {
     if (utf8.empty() || !Disegna())
         return;
-    cairo_set_source_rgb(m_cr, 0, 0, 0);
-    cairo_move_to(m_cr, x, baseline);
-    cairo_show_text(m_cr, utf8.c_str());
-    cairo_new_path(m_cr);
+    for (cairo_glyph_t glyph : Shape(utf8).glyphs)
+    {
+        glyph.x += x;
+        glyph.y += baseline;
+        m_pendenti->glyphs.push_back(glyph);
+    }
 }
 
 void CPdfCells::Cell(double w, double h, const wxString& text, PdfAlign align)
@@ -175,7 +249,7 @@ void CPdfCells::Cell(double w, double h, const wxString& text, PdfAlign align)
 // The lines of a text that fit in `width`: broken at line feeds, then between words, and a
 // word wider than the whole width between its characters. Widths are summed piece by piece
 // (the toy font interface does not kern), so a long text costs one measure per word.
-std::vector<std::string> CPdfCells::Wrap(const std::string& utf8, double width) const
+std::vector<std::string> CPdfCells::Wrap(const std::string& utf8, double width)
 {
     std::vector<std::string> lines;
     if (TextWidth(utf8) <= width && utf8.find('\n') == std::string::npos)
@@ -349,6 +423,7 @@ bool CPdfCells::Finish(std::string& bytes)
     if (!m_pageOpen)
         AddPage();
     ClosePage();
+    Flush();
     const bool drawn = cairo_status(m_cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(m_cr);
     m_cr = nullptr;
@@ -367,15 +442,16 @@ bool DocumentoPdf(const std::function<void(CPdfCells&)>& disegna, std::string& b
 {
     bytes.clear();
     int pagine = 0;
+    auto testi = std::make_shared<TestiPdf>();
     {
-        CPdfCells misura(PdfModo::Misura);
+        CPdfCells misura(PdfModo::Misura, testi);
         disegna(misura);
         std::string nothing;
         if (!misura.Finish(nothing))
             return false;
         pagine = misura.PageNo();
     }
-    CPdfCells pdf;
+    CPdfCells pdf(PdfModo::Disegna, testi);
     pdf.SetPageCount(pagine);
     disegna(pdf);
     if (immaginiIlleggibili)

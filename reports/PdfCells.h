@@ -17,11 +17,15 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct _cairo;
 struct _cairo_surface;
+// The texts of one document turned into glyphs, once per font, and kept across its passes.
+struct TestiPdf;
+struct TestoPdf;
 
 enum class PdfAlign { Left, Right };
 
@@ -50,7 +54,7 @@ public:
     static constexpr double kMargin = 28.35 / (72.0 / 25.4);
     static constexpr double kPageBreakY = kPageHeight - 2.0 * kMargin;
 
-    explicit CPdfCells(PdfModo modo = PdfModo::Disegna);
+    explicit CPdfCells(PdfModo modo = PdfModo::Disegna, std::shared_ptr<TestiPdf> testi = nullptr);
     ~CPdfCells();
     CPdfCells(const CPdfCells&) = delete;
     CPdfCells& operator=(const CPdfCells&) = delete;
@@ -85,8 +89,9 @@ public:
 
     // False while only measuring: whatever is drawn straight onto Context() is skipped then.
     bool Disegna() const { return m_modo == PdfModo::Disegna; }
-    // The cairo context, in millimetres from the top left corner of the page.
-    _cairo* Context() { return m_cr; }
+    // The cairo context, in millimetres from the top left corner of the page, with every text
+    // so far drawn on it.
+    _cairo* Context();
     // The pictures of this document, each read once; the ones that could not be read.
     CImmaginiPdf& Immagini() { return m_immagini; }
 
@@ -98,15 +103,23 @@ private:
     void ClosePage();
     // Starts a new page below the page-break line, keeping the cursor's x.
     void PageBreak();
-    std::vector<std::string> Wrap(const std::string& utf8, double width) const;
-    double TextWidth(const std::string& utf8) const;
+    struct Pendenti;
+    std::vector<std::string> Wrap(const std::string& utf8, double width);
+    const TestoPdf& Shape(const std::string& utf8);
+    double TextWidth(const std::string& utf8);
+    // Texts are gathered and shown together, a run of one font at a time: far fewer calls
+    // into the PDF writer than one per cell.
     void Text(double x, double baseline, const std::string& utf8);
+    void Flush();
 
     PdfModo m_modo;
     std::string m_bytes;
     _cairo_surface* m_surface = nullptr;
     _cairo* m_cr = nullptr;
     CImmaginiPdf m_immagini;
+    std::shared_ptr<TestiPdf> m_testi;
+    struct TestiFont* m_font = nullptr;
+    std::unique_ptr<Pendenti> m_pendenti;
     std::function<void()> m_header;
     std::function<void(int, int)> m_footer;
     double m_x = kMargin;
