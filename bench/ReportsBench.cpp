@@ -3,6 +3,7 @@
 
 #include "job/Commessa.h"
 #include "reports/CsvExport.h"
+#include "reports/PdfOfficina.h"
 #include "reports/PdfOrdine.h"
 #include "reports/ReportHtml.h"
 #include "reports/TotaliArticoli.h"
@@ -92,9 +93,23 @@ void BM_ReportPdf(benchmark::State& state)
     Counters(state);
 }
 
+void BM_ReportPdfOfficina(benchmark::State& state)
+{
+    const IntestazioneStampa intestazione = Intestazione();
+    for (auto _ : state)
+    {
+        std::string bytes;
+        if (!PdfOfficina(intestazione, LargeOrder(), wxS(KM4_PROGRAM_DIR "/images"), bytes))
+            state.SkipWithError("no PDF");
+        benchmark::DoNotOptimize(bytes);
+    }
+    Counters(state);
+}
+
 } // namespace
 
 BENCHMARK(BM_ReportHtmlOfficina)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_ReportHtmlOrdine)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_ReportCsv)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_ReportPdf)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ReportPdfOfficina)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

@@ -116,7 +116,7 @@ bool WriteAll(wxFile& file, const std::string& bytes, int& error)
 
 } // namespace
 
-bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxString& reason)
+bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxString& reason, bool sostituisciSolaLettura)
 {
     // The caller shows one message with the reason; the library's own logging would add more.
     wxLogNull quiet;
@@ -136,7 +136,8 @@ bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxStrin
         return false;
     }
     // Writing beside a file the user may not change would replace it all the same.
-    if (replacing && !wxIsWritable(target))
+    const bool solaLettura = replacing && !wxIsWritable(target);
+    if (solaLettura && !sostituisciSolaLettura)
     {
         reason = SystemReason(EACCES);
         return false;
@@ -162,7 +163,7 @@ bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxStrin
         error = errno;
         ok = false;
     }
-    if (ok && replacing)
+    if (ok && replacing && !solaLettura)
         wxChmod(tempPath, old.st_mode & 07777);
 #ifdef __WINDOWS__
     // rename() there refuses an existing target.

@@ -14,7 +14,11 @@ class wxFile;
 // Temporary files that an earlier write cut short left beside the target (their process is
 // gone) are removed first. A write over the process's file-size limit fails with its error
 // only where the program ignores SIGXFSZ, as both programs do from their start.
-bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxString& reason);
+// A file the user may not write is refused, unless `sostituisciSolaLettura` says the user
+// agreed to replace it: then the new file takes its place as a newly made one would, with
+// the default permissions, and the old one still stays until the new one is complete.
+bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxString& reason,
+                         bool sostituisciSolaLettura = false);
 
 // A new file beside target, named target.PID-N.tmp (what the clean-up above knows), created
 // exclusively with the permissions every new file of the user gets (the umask applies). On

@@ -53,12 +53,13 @@ bool ControllaFileDestinazione(const wxString& path, IReporter& reporter)
     {
         if (!reporter.AskYesNo(_("Il file da creare esiste gia': sei sicuro di volerlo sostituire?")))
             return false;
-        // The old file stays until the new one is complete; here only check that both the
-        // file and its folder let a new one take its place.
+        // The old file stays until the new one is complete; here only check that its folder
+        // lets a new one take its place. A read-only file goes as a deleted one would: the
+        // user has just said so.
         wxString folder = wxFileName(path).GetPath(wxPATH_GET_VOLUME);
         if (folder.empty())
             folder = wxS(".");
-        if (!wxIsWritable(path) || !wxIsWritable(folder))
+        if (!wxIsWritable(folder))
         {
             ImpossibileCreare(reporter);
             return false;
@@ -73,10 +74,11 @@ bool ControllaFileDestinazione(const wxString& path, IReporter& reporter)
     return true;
 }
 
-bool ScriviFileEsportazione(const wxString& path, const std::string& bytes, IReporter& reporter)
+bool ScriviFileEsportazione(const wxString& path, const std::string& bytes, IReporter& reporter,
+                            bool sostituisciSolaLettura)
 {
     wxString reason;
-    if (ReplaceFileContents(path, bytes, reason))
+    if (ReplaceFileContents(path, bytes, reason, sostituisciSolaLettura))
         return true;
     ImpossibileCreare(reporter);
     return false;

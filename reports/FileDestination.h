@@ -15,10 +15,13 @@ class IReporter;
 bool ControllaFileInUso(const wxString& path, const wxString& commessa, const wxString& catalogo, IReporter& reporter);
 
 // True when an export may be written at path. An existing file is kept (it is replaced only
-// by a complete new one) once the user agrees to replace it; a folder that cannot take the
-// file, or a target that is no file, is reported as "Impossibile creare il file".
+// by a complete new one) once the user agrees to replace it, read-only or not; a folder that
+// cannot take the file, or a target that is no file, is reported as "Impossibile creare il
+// file".
 bool ControllaFileDestinazione(const wxString& path, IReporter& reporter);
 
 // Writes the bytes beside the target and renames them over it. On failure the old file is
 // left as it was, the user is told "Impossibile creare il file", and the result is false.
-bool ScriviFileEsportazione(const wxString& path, const std::string& bytes, IReporter& reporter);
+// A read-only file is replaced only when `sostituisciSolaLettura` (the user said so).
+bool ScriviFileEsportazione(const wxString& path, const std::string& bytes, IReporter& reporter,
+                            bool sostituisciSolaLettura = false);

@@ -5,11 +5,39 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+// One text in one font: its glyphs from the origin and its width.
+struct TestoPdf
+{
+    std::vector<cairo_glyph_t> glyphs; // from the origin
+    double width = 0;
+};
+
+struct TestiFont
+{
+    std::unordered_map<std::string, TestoPdf> testi;
+};
+
+struct TestiPdf
+{
+    std::map<std::string, TestiFont> fonts;
+};
+
+struct CPdfCells::Pendenti
+{
+    std::vector<cairo_glyph_t> glyphs;
+};
+
 namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
 // Text starts this far inside its cell: one tenth of the page margin.
 constexpr double kCellMargin = CPdfCells::kMargin / 10.0;
+// A wrapped text's further lines, in font sizes apart.
+constexpr double kInterlinea = 1.2;
 
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length)
 {
@@ -17,12 +45,34 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
     return CAIRO_STATUS_SUCCESS;
 }
 
+cairo_status_t DiscardBytes(void*, const unsigned char*, unsigned int)
+{
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// Length of the UTF-8 sequence that starts with this byte (a stray byte counts as one).
+size_t Utf8Length(unsigned char lead)
+{
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
 } // namespace
 
-CPdfCells::CPdfCells()
+CPdfCells::CPdfCells(PdfModo modo, std::shared_ptr<TestiPdf> testi)
+    : m_modo(modo), m_testi(testi ? std::move(testi) : std::make_shared<TestiPdf>()),
+      m_pendenti(std::make_unique<Pendenti>())
 {
-    m_surface = cairo_pdf_surface_create_for_stream(AppendBytes, &m_bytes, kPageWidth * kPointsPerMm,
-                                                    kPageHeight * kPointsPerMm);
+    m_surface = modo == PdfModo::Disegna
+                    ? cairo_pdf_surface_create_for_stream(AppendBytes, &m_bytes, kPageWidth * kPointsPerMm,
+                                                          kPageHeight * kPointsPerMm)
+                    : cairo_pdf_surface_create_for_stream(DiscardBytes, nullptr, kPageWidth * kPointsPerMm,
+                                                          kPageHeight * kPointsPerMm);
     m_cr = cairo_create(m_surface);
     cairo_scale(m_cr, kPointsPerMm, kPointsPerMm);
 }
@@ -35,14 +85,57 @@ CPdfCells::~CPdfCells()
         cairo_surface_destroy(m_surface);
 }
 
+void CPdfCells::ClosePage()
+{
+    if (!m_pageOpen)
+        return;
+    if (m_footer)
+    {
+        // The footer is drawn where it is, below the page-break line, and may change the font.
+        const double x = m_x, y = m_y, lastH = m_lastH, size = m_fontSizeMm;
+        TestiFont* const font = m_font;
+        Flush();
+        cairo_save(m_cr);
+        m_noBreak = true;
+        m_footer(m_pagina, m_pagine);
+        m_noBreak = false;
+        Flush();
+        cairo_restore(m_cr);
+        m_x = x, m_y = y, m_lastH = lastH, m_fontSizeMm = size;
+        m_font = font;
+    }
+}
+
 void CPdfCells::AddPage()
 {
     // cairo opens the first page by itself; every further one follows the end of the last.
     if (m_pageOpen)
-        cairo_show_page(m_cr);
+    {
+        ClosePage();
+        Flush();
+        if (Disegna())
+            cairo_show_page(m_cr);
+    }
     m_pageOpen = true;
+    ++m_pagina;
     m_x = kMargin;
     m_y = kMargin;
+    m_pageTop = kMargin;
+    if (m_header)
+    {
+        m_noBreak = true;
+        m_header();
+        m_noBreak = false;
+        m_x = kMargin;
+    }
+    m_pageTop = m_y;
+}
+
+void CPdfCells::PageBreak()
+{
+    const double x = m_x;
+    AddPage();
+    m_x = x;
 }
 
 void CPdfCells::SetFont(const wxString& family, const wxString& style, double sizePt)
@@ -51,40 +144,43 @@ void CPdfCells::SetFont(const wxString& family, const wxString& style, double si
                                                                         : CAIRO_FONT_WEIGHT_NORMAL;
     const cairo_font_slant_t slant = style.Upper().Contains(wxS("I")) ? CAIRO_FONT_SLANT_ITALIC
                                                                       : CAIRO_FONT_SLANT_NORMAL;
+    Flush();
     cairo_select_font_face(m_cr, Utf8Text(family).c_str(), slant, weight);
     m_fontSizeMm = sizePt / kPointsPerMm;
     cairo_set_font_size(m_cr, m_fontSizeMm);
+    m_font = &m_testi->fonts[Utf8Text(family + wxS("|") + style.Upper() + wxS("|")) + std::to_string(sizePt)];
+}
+
+cairo_t* CPdfCells::Context()
+{
+    Flush();
+    return m_cr;
+}
+
+void CPdfCells::Flush()
+{
+    std::vector<cairo_glyph_t>& glyphs = m_pendenti->glyphs;
+    if (glyphs.empty())
+        return;
+    cairo_set_source_rgb(m_cr, 0, 0, 0);
+    cairo_show_glyphs(m_cr, glyphs.data(), static_cast<int>(glyphs.size()));
+    cairo_new_path(m_cr);
+    glyphs.clear();
 }
 
 bool CPdfCells::Image(const wxString& pngPath, double x, double y, double w, double h)
 {
     if (!m_pageOpen)
         AddPage();
-    cairo_surface_t* picture = cairo_image_surface_create_from_png(pngPath.fn_str());
-    // A missing or broken file still gives a surface, in an error state.
-    if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS)
-    {
-        cairo_surface_destroy(picture);
+    if (!Disegna())
+        return true;
+    cairo_surface_t* picture = m_immagini.Get(pngPath);
+    if (!picture)
         return false;
-    }
-    const int pw = cairo_image_surface_get_width(picture);
-    const int ph = cairo_image_surface_get_height(picture);
-    if (pw <= 0 || ph <= 0)
-    {
-        cairo_surface_destroy(picture);
-        return false;
-    }
     if (w <= 0)
-        w = pw / kPointsPerMm;
-    if (h <= 0)
-        h = w * ph / pw;
-    cairo_save(m_cr);
-    cairo_translate(m_cr, x, y);
-    cairo_scale(m_cr, w / pw, h / ph);
-    cairo_set_source_surface(m_cr, picture, 0, 0);
-    cairo_paint(m_cr);
-    cairo_restore(m_cr);
-    cairo_surface_destroy(picture);
+        w = cairo_image_surface_get_width(picture) / kPointsPerMm;
+    Flush();
+    DisegnaImmagine(m_cr, picture, x, y, w, h);
     return true;
 }
 
@@ -94,33 +190,226 @@ void CPdfCells::SetY(double y)
     m_y = y;
 }
 
+const TestoPdf& CPdfCells::Shape(const std::string& utf8)
+{
+    if (!m_font)
+        SetFont(wxS("Arial"), wxString(), 12);
+    const auto found = m_font->testi.find(utf8);
+    if (found != m_font->testi.end())
+        return found->second;
+    TestoPdf testo;
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    cairo_scaled_font_t* font = cairo_get_scaled_font(m_cr);
+    if (cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8.c_str(), static_cast<int>(utf8.size()), &glyphs, &count,
+                                         nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS)
+    {
+        testo.glyphs.assign(glyphs, glyphs + count);
+        cairo_text_extents_t extents;
+        cairo_scaled_font_glyph_extents(font, glyphs, count, &extents);
+        testo.width = extents.x_advance;
+    }
+    cairo_glyph_free(glyphs);
+    return m_font->testi.emplace(utf8, std::move(testo)).first->second;
+}
+
+double CPdfCells::TextWidth(const std::string& utf8)
+{
+    return Shape(utf8).width;
+}
+
+void CPdfCells::Text(double x, double baseline, const std::string& utf8)
+{
+    if (utf8.empty() || !Disegna())
+        return;
+    for (cairo_glyph_t glyph : Shape(utf8).glyphs)
+    {
+        glyph.x += x;
+        glyph.y += baseline;
+        m_pendenti->glyphs.push_back(glyph);
+    }
+}
+
 void CPdfCells::Cell(double w, double h, const wxString& text, PdfAlign align)
 {
     if (!m_pageOpen)
         AddPage();
-    if (m_y + h > kPageBreakY)
-    {
-        const double x = m_x;
-        AddPage();
-        m_x = x;
-    }
+    if (m_y + h > kPageBreakY && !m_noBreak)
+        PageBreak();
     if (!text.empty())
     {
         const std::string utf8 = Utf8Text(text);
-        double dx = kCellMargin;
-        if (align == PdfAlign::Right)
-        {
-            cairo_text_extents_t extents;
-            cairo_text_extents(m_cr, utf8.c_str(), &extents);
-            dx = w - kCellMargin - extents.x_advance;
-        }
-        cairo_set_source_rgb(m_cr, 0, 0, 0);
-        cairo_move_to(m_cr, m_x + dx, m_y + h / 2 + 0.3 * m_fontSizeMm);
-        cairo_show_text(m_cr, utf8.c_str());
-        cairo_new_path(m_cr);
+        const double dx = align == PdfAlign::Right ? w - kCellMargin - TextWidth(utf8) : kCellMargin;
+        Text(m_x + dx, m_y + h / 2 + 0.3 * m_fontSizeMm, utf8);
     }
     m_lastH = h;
     m_x += w;
+}
+
+// The lines of a text that fit in `width`: broken at line feeds, then between words, and a
+// word wider than the whole width between its characters. Widths are summed piece by piece
+// (the toy font interface does not kern), so a long text costs one measure per word.
+std::vector<std::string> CPdfCells::Wrap(const std::string& utf8, double width)
+{
+    std::vector<std::string> lines;
+    if (TextWidth(utf8) <= width && utf8.find('\n') == std::string::npos)
+    {
+        lines.push_back(utf8);
+        return lines;
+    }
+    const double space = TextWidth(" ");
+    size_t start = 0;
+    while (start <= utf8.size())
+    {
+        size_t end = utf8.find('\n', start);
+        if (end == std::string::npos)
+            end = utf8.size();
+        std::string paragraph = utf8.substr(start, end - start);
+        if (!paragraph.empty() && paragraph.back() == '\r')
+            paragraph.pop_back();
+        start = end + 1;
+
+        std::string line;
+        double lineWidth = 0;
+        size_t pos = 0;
+        bool any = false;
+        while (pos < paragraph.size())
+        {
+            const size_t wordEnd = std::min(paragraph.find(' ', pos), paragraph.size());
+            std::string word = paragraph.substr(pos, wordEnd - pos);
+            pos = wordEnd + 1;
+            if (word.empty())
+                continue;
+            double wordWidth = TextWidth(word);
+            const double needed = line.empty() ? wordWidth : lineWidth + space + wordWidth;
+            if (needed <= width)
+            {
+                if (!line.empty())
+                    line += ' ';
+                line += word;
+                lineWidth = needed;
+                continue;
+            }
+            if (!line.empty())
+            {
+                lines.push_back(line);
+                any = true;
+            }
+            line.clear();
+            lineWidth = 0;
+            // Too wide for a line of its own: as many characters as fit, at least one, cut
+            // after the last stop or slash among them when there is one ("4730.R." "17/20").
+            while (wordWidth > width)
+            {
+                size_t cut = 0;
+                size_t afterMark = 0;
+                double cutWidth = 0;
+                while (cut < word.size())
+                {
+                    const size_t n = Utf8Length(static_cast<unsigned char>(word[cut]));
+                    const double w = TextWidth(word.substr(cut, n));
+                    if (cut > 0 && cutWidth + w > width)
+                        break;
+                    cutWidth += w;
+                    cut += n;
+                    if (n == 1 && (word[cut - 1] == '.' || word[cut - 1] == '/' || word[cut - 1] == '-'))
+                        afterMark = cut;
+                }
+                if (afterMark > 0 && afterMark < cut)
+                    cut = afterMark;
+                lines.push_back(word.substr(0, cut));
+                any = true;
+                word.erase(0, cut);
+                wordWidth = TextWidth(word);
+            }
+            line = word;
+            lineWidth = wordWidth;
+        }
+        if (!line.empty() || !any)
+            lines.push_back(line);
+        if (end == utf8.size())
+            break;
+    }
+    return lines;
+}
+
+void CPdfCells::Row(const std::vector<PdfCella>& cells, double h)
+{
+    if (!m_pageOpen)
+        AddPage();
+    const size_t n = cells.size();
+    std::vector<std::vector<std::string>> lines(n);
+    std::vector<double> room(n);
+    // A text may reach its cell's right edge: the next cell's text starts one cell margin
+    // further on. A right-aligned text (a number) keeps its place whole; the text of the cell
+    // on its left may use the room it leaves free, or must stop short of it when it reaches
+    // into that cell, half a cell margin apart.
+    for (size_t i = 0; i < n; ++i)
+        room[i] = cells[i].w - kCellMargin;
+    for (size_t i = 0; i < n; ++i)
+    {
+        if (cells[i].align != PdfAlign::Right)
+            continue;
+        double width = 0;
+        if (!cells[i].text.empty())
+        {
+            lines[i].push_back(Utf8Text(cells[i].text));
+            width = TextWidth(lines[i].front());
+        }
+        if (i > 0 && cells[i - 1].align == PdfAlign::Left)
+            room[i - 1] += cells[i].w - kCellMargin - width - kCellMargin / 2;
+    }
+    size_t tallest = 1;
+    for (size_t i = 0; i < n; ++i)
+    {
+        if (cells[i].align == PdfAlign::Right || cells[i].text.empty())
+            continue;
+        lines[i] = Wrap(Utf8Text(cells[i].text), room[i]);
+        tallest = std::max(tallest, lines[i].size());
+    }
+
+    const double lineH = kInterlinea * m_fontSizeMm;
+    const double x = m_x;
+    size_t first = 0;
+    while (first < tallest)
+    {
+        // Lines that fit above the page-break line from here.
+        const size_t left = tallest - first;
+        size_t fit = 0;
+        while (fit < left && m_y + h + fit * lineH <= kPageBreakY)
+            ++fit;
+        if (fit < left && !m_noBreak && m_y > m_pageTop)
+        {
+            // Not at the top of a page: the row starts afresh on the next one.
+            PageBreak();
+            continue;
+        }
+        // At the top of a page already: as much as fits, at least one line, the rest on the
+        // next page.
+        fit = m_noBreak ? left : std::max<size_t>(fit, 1);
+        double cx = x;
+        for (size_t i = 0; i < n; ++i)
+        {
+            for (size_t k = first; k < std::min(first + fit, lines[i].size()); ++k)
+            {
+                const double baseline = m_y + h / 2 + 0.3 * m_fontSizeMm + (k - first) * lineH;
+                const double dx =
+                    cells[i].align == PdfAlign::Right ? cells[i].w - kCellMargin - TextWidth(lines[i][k]) : kCellMargin;
+                Text(cx + dx, baseline, lines[i][k]);
+            }
+            cx += cells[i].w;
+        }
+        first += fit;
+        m_lastH = h + (fit - 1) * lineH;
+        if (first < tallest)
+        {
+            m_x = x;
+            PageBreak();
+        }
+    }
+    m_x = x;
+    for (const PdfCella& c : cells)
+        m_x += c.w;
 }
 
 void CPdfCells::Ln()
@@ -133,6 +422,8 @@ bool CPdfCells::Finish(std::string& bytes)
 {
     if (!m_pageOpen)
         AddPage();
+    ClosePage();
+    Flush();
     const bool drawn = cairo_status(m_cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(m_cr);
     m_cr = nullptr;
@@ -144,4 +435,26 @@ bool CPdfCells::Finish(std::string& bytes)
         return false;
     bytes.swap(m_bytes);
     return true;
+}
+
+bool DocumentoPdf(const std::function<void(CPdfCells&)>& disegna, std::string& bytes,
+                  std::vector<wxString>* immaginiIlleggibili)
+{
+    bytes.clear();
+    int pagine = 0;
+    auto testi = std::make_shared<TestiPdf>();
+    {
+        CPdfCells misura(PdfModo::Misura, testi);
+        disegna(misura);
+        std::string nothing;
+        if (!misura.Finish(nothing))
+            return false;
+        pagine = misura.PageNo();
+    }
+    CPdfCells pdf(PdfModo::Disegna, testi);
+    pdf.SetPageCount(pagine);
+    disegna(pdf);
+    if (immaginiIlleggibili)
+        *immaginiIlleggibili = pdf.Immagini().Illeggibili();
+    return pdf.Finish(bytes);
 }

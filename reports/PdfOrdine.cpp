@@ -1,60 +1,19 @@
 #include "reports/PdfOrdine.h"
 
 #include "base/NumberFormat.h"
-#include "reports/PdfCells.h"
+#include "reports/PdfStampa.h"
 
-#include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/tokenzr.h>
 
-namespace {
-
-constexpr double kRientro = 5;
-constexpr double kLarghezzaTitolo = 180;
-constexpr double kAltezzaTitolo = 6;
-constexpr double kAltezzaRiga = 5;
-
-struct ColonnaPdf
-{
-    double width;
-    PdfAlign align;
-};
-
-const ColonnaPdf kColonne[] = {
-    {18, PdfAlign::Left}, {14, PdfAlign::Left}, {6, PdfAlign::Right}, {130, PdfAlign::Left}, {10, PdfAlign::Right}};
-
-void RigaTitolo(CPdfCells& pdf, const wxString& text)
-{
-    pdf.Cell(kRientro, 0, wxString());
-    pdf.Cell(kLarghezzaTitolo, kAltezzaTitolo, text);
-    pdf.Ln();
-}
-
-// One heading line per non-empty line of the text.
-void RigheTitolo(CPdfCells& pdf, const wxString& text)
-{
-    // A carriage return before the line feed is part of the line end, not of the text.
-    wxStringTokenizer lines(text, wxS("\r\n"), wxTOKEN_STRTOK);
-    while (lines.HasMoreTokens())
-        RigaTitolo(pdf, lines.GetNextToken());
-}
-
-void RigaTabella(CPdfCells& pdf, const wxString (&cells)[5])
-{
-    pdf.Cell(kRientro, 0, wxString());
-    for (size_t i = 0; i < 5; ++i)
-        pdf.Cell(kColonne[i].width, kAltezzaRiga, cells[i], kColonne[i].align);
-    pdf.Ln();
-}
-
-} // namespace
+using namespace pdf_stampa;
 
 void DisegnaPdfOrdine(CPdfCells& pdf, const IntestazioneStampa& intestazione, const TotaliArticoli& totali,
                       const wxString& cartellaImmagini)
 {
+    PiedeDiPagina(pdf, intestazione);
     pdf.AddPage();
     pdf.SetFont(wxS("Arial"), wxString(), 10);
-    pdf.Image(cartellaImmagini + wxFILE_SEP_PATH + wxS("LogoTarvoStampe.png"), 143, 25, 49);
+    Logo(pdf, cartellaImmagini);
     pdf.SetY(37);
 
     RigheTitolo(pdf, intestazione.ragioneSociale);
@@ -69,15 +28,18 @@ void DisegnaPdfOrdine(CPdfCells& pdf, const IntestazioneStampa& intestazione, co
     }
 
     pdf.SetFont(wxS("Arial"), wxString(), 8);
-    RigaTabella(pdf, {_("Codice"), _("Finitura"), _("Pz"), _("Descrizione"), _("Conf")});
+    const wxString intestazioneColonne[5] = {_("Codice"), _("Finitura"), _("Pz"), _("Descrizione"), _("Conf")};
+    RigaTabella(pdf, intestazioneColonne);
+    // Every further page starts with the column heading, so that each sheet reads alone.
+    pdf.SetHeader([&pdf, &intestazioneColonne] { RigaTabella(pdf, intestazioneColonne); });
     for (const auto& [key, t] : totali)
         RigaTabella(pdf, {t.Codice, t.Finitura, IntToString(t.Totale), t.DescrCorta, IntToString(t.NPezzi)});
+    pdf.SetHeader(nullptr);
 }
 
 bool PdfOrdine(const IntestazioneStampa& intestazione, const TotaliArticoli& totali, const wxString& cartellaImmagini,
-               std::string& bytes)
+               std::string& bytes, std::vector<wxString>* immaginiIlleggibili)
 {
-    CPdfCells pdf;
-    DisegnaPdfOrdine(pdf, intestazione, totali, cartellaImmagini);
-    return pdf.Finish(bytes);
+    return DocumentoPdf([&](CPdfCells& pdf) { DisegnaPdfOrdine(pdf, intestazione, totali, cartellaImmagini); }, bytes,
+                        immaginiIlleggibili);
 }

@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include <string>
+#include <vector>
 
 class CPdfCells;
 
@@ -16,6 +17,7 @@ class CPdfCells;
 void DisegnaPdfOrdine(CPdfCells& pdf, const IntestazioneStampa& intestazione, const TotaliArticoli& totali,
                       const wxString& cartellaImmagini);
 
-// The report's bytes; false when the PDF could not be made.
+// The report's bytes; false when the PDF could not be made. The pictures that could not be
+// read (the report is made without them) are listed in immaginiIlleggibili when given.
 bool PdfOrdine(const IntestazioneStampa& intestazione, const TotaliArticoli& totali, const wxString& cartellaImmagini,
-               std::string& bytes);
+               std::string& bytes, std::vector<wxString>* immaginiIlleggibili = nullptr);

@@ -1,14 +1,22 @@
 #include "reports/ReportBytes.h"
 
+#include "base/Reporter.h"
+#include "job/Commessa.h"
 #include "reports/CsvExport.h"
+#include "reports/PdfOfficina.h"
 #include "reports/PdfOrdine.h"
 #include "reports/ReportHtml.h"
 #include "reports/TotaliArticoli.h"
 #include "reports/Utf8Text.h"
 
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include <algorithm>
+
 bool FormatoOfferto(TipoStampa tipo, FormatoReport formato)
 {
-    return tipo == TipoOrdine || formato == FormatoReport::Html;
+    return tipo == TipoOrdine || formato != FormatoReport::Csv;
 }
 
 bool RiportaProfilo(TipoStampa tipo)
@@ -25,8 +33,42 @@ wxString DocumentoHtml(TipoStampa tipo, const CCommessa& commessa, const Intesta
     return HtmlOrdine(intestazione, totali);
 }
 
+StampaHtml DocumentoStampa(TipoStampa tipo, const CCommessa& commessa, const IntestazioneStampa& intestazione)
+{
+    StampaHtml stampa;
+    stampa.documento = DocumentoHtml(tipo, commessa, intestazione);
+    if (tipo == TipoOrdine)
+        stampa.ripetiInCima = HtmlColonneOrdine();
+    stampa.intestazione = intestazione;
+    return stampa;
+}
+
+std::vector<wxString> FigureHtml(TipoStampa tipo, const CCommessa& commessa, const wxString& cartellaImmagini)
+{
+    std::vector<wxString> nomi{wxS("LogoTarvoStampe")};
+    if (tipo == TipoOfficina)
+        for (const CSerramento& e : commessa.Serramenti)
+            if (std::find(nomi.begin(), nomi.end(), FiguraSerramento(e)) == nomi.end())
+                nomi.push_back(FiguraSerramento(e));
+    std::vector<wxString> paths;
+    for (const wxString& nome : nomi)
+        paths.push_back(cartellaImmagini + wxFILE_SEP_PATH + nome + wxS(".gif"));
+    return paths;
+}
+
+void SegnalaImmaginiIlleggibili(const std::vector<wxString>& immagini, IReporter& reporter)
+{
+    if (immagini.empty())
+        return;
+    wxString text = _("Queste immagini non si possono leggere: il report viene creato senza di esse.");
+    for (const wxString& path : immagini)
+        text += wxS("\n") + path;
+    reporter.ShowInfo(text);
+}
+
 bool ReportBytes(TipoStampa tipo, FormatoReport formato, const CCommessa& commessa,
-                 const IntestazioneStampa& intestazione, const wxString& cartellaImmagini, std::string& bytes)
+                 const IntestazioneStampa& intestazione, const wxString& cartellaImmagini, std::string& bytes,
+                 IReporter& reporter)
 {
     bytes.clear();
     if (!FormatoOfferto(tipo, formato))
@@ -36,12 +78,22 @@ bool ReportBytes(TipoStampa tipo, FormatoReport formato, const CCommessa& commes
         bytes = Utf8Text(DocumentoHtml(tipo, commessa, intestazione));
         return true;
     }
-    TotaliArticoli totali;
-    RaggruppaArticoli(commessa, totali);
-    if (formato == FormatoReport::Csv)
+    std::vector<wxString> illeggibili;
+    bool made = false;
+    if (tipo == TipoOfficina)
+        made = PdfOfficina(intestazione, commessa, cartellaImmagini, bytes, &illeggibili);
+    else
     {
-        bytes = CsvOrdine(totali);
-        return true;
+        TotaliArticoli totali;
+        RaggruppaArticoli(commessa, totali);
+        if (formato == FormatoReport::Csv)
+        {
+            bytes = CsvOrdine(totali);
+            return true;
+        }
+        made = PdfOrdine(intestazione, totali, cartellaImmagini, bytes, &illeggibili);
     }
-    return PdfOrdine(intestazione, totali, cartellaImmagini, bytes);
+    if (made)
+        SegnalaImmaginiIlleggibili(illeggibili, reporter);
+    return made;
 }

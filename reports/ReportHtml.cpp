@@ -18,23 +18,6 @@ const wxChar kInizioDocumento[] = wxS("<html><head><title>Report</title></head>\
 const wxChar kFineDocumento[] = wxS("</body></html>\n");
 const wxChar kLogo[] = wxS("<img border='0' src='LogoTarvoStampe.gif' width='200' height='32'>");
 
-// The report's large copy of the picture the entry dialog shows.
-wxString NomeFigura(const CSerramento& e)
-{
-    switch (WindowPictureFor(e))
-    {
-    case WindowPicture::SingolaR:
-        return wxS("SingolaRGrande.gif");
-    case WindowPicture::SingolaL:
-        return wxS("SingolaLGrande.gif");
-    case WindowPicture::DoppiaR:
-        return wxS("DoppiaRGrande.gif");
-    case WindowPicture::DoppiaL:
-        return wxS("DoppiaLGrande.gif");
-    }
-    return wxS("SingolaLGrande.gif");
-}
-
 // The drawing's size on the printed page, and the resolution of its picture. The HTML engine
 // prints a pixel as 1/96 inch whatever the printer, and scales the picture to that size.
 constexpr double kDisegnoLarghezzaMm = 80;
@@ -79,7 +62,32 @@ wxString TabellaArticoli(const CSerramento& e)
     return report.GetTableHtmlCode();
 }
 
+void ColonneOrdine(CKVReport& report)
+{
+    report.AddColumn(ReportColumn(_("Codice"), 0, 10));
+    report.AddColumn(ReportColumn(_("Finitura"), 0, 8));
+    report.AddColumn(ReportColumn(_("Pz"), 2, 5));
+    report.AddColumn(ReportColumn(_("Descrizione"), 0, 72));
+    report.AddColumn(ReportColumn(_("Conf"), 2, 5));
+}
+
 } // namespace
+
+wxString FiguraSerramento(const CSerramento& e)
+{
+    switch (WindowPictureFor(e))
+    {
+    case WindowPicture::SingolaR:
+        return wxS("SingolaRGrande");
+    case WindowPicture::SingolaL:
+        return wxS("SingolaLGrande");
+    case WindowPicture::DoppiaR:
+        return wxS("DoppiaRGrande");
+    case WindowPicture::DoppiaL:
+        return wxS("DoppiaLGrande");
+    }
+    return wxS("SingolaLGrande");
+}
 
 wxString EscapeHtml(const wxString& text)
 {
@@ -141,7 +149,7 @@ wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerrament
         html += wxS("<br>") + _("Larghezza anta affiancata:") + IntToString(e.LarghezzaAntaAffiancata);
     html += wxS("</td>");
     if (disegno.empty())
-        html += wxS("<td valign='top'><img border='0' src='") + NomeFigura(e) + wxS("' width='200' height='188'></td>");
+        html += wxS("<td valign='top'><img border='0' src='") + FiguraSerramento(e) + wxS(".gif' width='200' height='188'></td>");
     else
         html += wxS("<td valign='top'>") + disegno + wxS("</td>");
     html += wxS("</tr></table><br><br><font size=-2>\n");
@@ -170,11 +178,7 @@ wxString HtmlOfficina(const IntestazioneStampa& intestazione, const CCommessa& c
 wxString HtmlOrdine(const IntestazioneStampa& intestazione, const TotaliArticoli& totali)
 {
     CKVReport report;
-    report.AddColumn(ReportColumn(_("Codice"), 0, 10));
-    report.AddColumn(ReportColumn(_("Finitura"), 0, 8));
-    report.AddColumn(ReportColumn(_("Pz"), 2, 5));
-    report.AddColumn(ReportColumn(_("Descrizione"), 0, 72));
-    report.AddColumn(ReportColumn(_("Conf"), 2, 5));
+    ColonneOrdine(report);
     for (const auto& [key, t] : totali)
     {
         report.RowBegin();
@@ -204,4 +208,18 @@ wxString HtmlOrdine(const IntestazioneStampa& intestazione, const TotaliArticoli
     html += wxS("<font size=-2>\n") + report.GetTableHtmlCode() + wxS("</font>\n");
     html += kFineDocumento;
     return html;
+}
+
+wxString HtmlColonneOrdine()
+{
+    CKVReport report;
+    ColonneOrdine(report);
+    return wxS("<font size=-2>\n") + report.GetTableHtmlCode() + wxS("</font>\n");
+}
+
+wxString HtmlPiedePagina(const IntestazioneStampa& intestazione, int pagina, int pagine)
+{
+    const PiedePagina piede = TestiPiedePagina(intestazione, pagina, pagine);
+    return wxS("<font size=-2><table border='0' width='100%'><tr><td align='left'>") + EscapeHtml(piede.sinistra) +
+           wxS("</td><td align='right'>") + EscapeHtml(piede.destra) + wxS("</td></tr></table></font>");
 }

@@ -17,6 +17,10 @@ wxString EscapeHtml(const wxString& text);
 // Every line feed of the text as "<br>".
 wxString AcapoHtml(const wxString& text);
 
+// The name, without extension, of the report's large copy of the picture the entry dialog
+// shows: "SingolaRGrande" and so on, a GIF for the HTML, a PNG for the PDF.
+wxString FiguraSerramento(const CSerramento& serramento);
+
 // The drawings' print resolution, in dots per inch.
 constexpr double kDisegnoDpiStampa = 300;
 // The resolution of the drawings of a document that holds this many: print resolution unless
@@ -31,3 +35,7 @@ wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerrament
 wxString HtmlOfficina(const IntestazioneStampa& intestazione, const CCommessa& commessa);
 // The order report: company, title, customer and the article totals.
 wxString HtmlOrdine(const IntestazioneStampa& intestazione, const TotaliArticoli& totali);
+// The order report's column heading alone, laid out as in the report, to open a printed page.
+wxString HtmlColonneOrdine();
+// The line at the foot of a printed page.
+wxString HtmlPiedePagina(const IntestazioneStampa& intestazione, int pagina, int pagine);

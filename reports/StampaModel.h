@@ -1,8 +1,8 @@
 #pragma once
 
 // What the print dialog decides, without its window: which outputs are offered for which
-// report, when the default-printer box applies, what "Stampa" does and whether the dialog
-// closes afterwards.
+// report (the PDF file for both, the text file for the order report only), when the
+// default-printer box applies, what "Stampa" does and whether the dialog closes afterwards.
 
 #include "reports/ReportBytes.h"
 
@@ -29,29 +29,28 @@ struct CStampaModel
     int destinazione = DestinazioneVideo; // -1: nothing selected
     bool stampantePredefinita = true;
 
-    // The workshop report has no file outputs: leaving the order report falls back to "Video".
+    // The workshop report has no text file: leaving the order report from it falls back to
+    // "Video".
     void CambiaTipoStampa(int tipo)
     {
         tipoStampa = tipo;
-        if (tipo == TipoOfficina && (destinazione == DestinazioneFileTxt || destinazione == DestinazioneFilePdf))
+        if (!TxtAbilitato() && destinazione == DestinazioneFileTxt)
             destinazione = DestinazioneVideo;
     }
-    bool FileAbilitati() const { return tipoStampa == TipoOrdine; }
+    bool TxtAbilitato() const { return tipoStampa == TipoOrdine; }
     bool PredefinitaAbilitata() const { return destinazione == DestinazioneStampante; }
     // Only the system print dialog asks; a ticked box prints straight away.
     bool ChiediStampante() const { return !stampantePredefinita; }
 
     AzioneStampa Azione() const
     {
-        if (tipoStampa == TipoOfficina)
-            return AzioneStampa::Officina;
         switch (destinazione)
         {
         case DestinazioneVideo:
         case DestinazioneStampante:
-            return AzioneStampa::Ordine;
+            return tipoStampa == TipoOfficina ? AzioneStampa::Officina : AzioneStampa::Ordine;
         case DestinazioneFileTxt:
-            return AzioneStampa::EsportaTxt;
+            return TxtAbilitato() ? AzioneStampa::EsportaTxt : AzioneStampa::Nessuna;
         case DestinazioneFilePdf:
             return AzioneStampa::EsportaPdf;
         default:

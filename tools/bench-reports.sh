@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The reports on a job order of 2,000 entries whose parts lists the demo catalogue computes:
 # building each report in the program (Google Benchmark), then `km4 export` to CSV, PDF and
-# the workshop HTML against `km4 show` on the same file, where loading the order dominates.
+# the workshop HTML and PDF against `km4 show` on the same file, where loading the order dominates.
 # Usage: tools/bench-reports.sh [BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -37,8 +37,10 @@ show=$(median_ms "$km4" show "$job")
 csv=$(median_ms "$km4" export "$job" --report order --format csv -o "$work/out.csv" --company "Ditta")
 pdf=$(median_ms "$km4" export "$job" --report order --format pdf -o "$work/out.pdf" --company "Ditta")
 html=$(median_ms "$km4" export "$job" --report workshop --format html -o "$work/out.html")
+wpdf=$(median_ms "$km4" export "$job" --report workshop --format pdf -o "$work/workshop.pdf")
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 printf "show             %5d ms\n" "$show"
 printf "export csv       %5d ms  (%sx show)\n" "$csv" "$(ratio "$csv" "$show")"
 printf "export pdf       %5d ms  (%sx show)\n" "$pdf" "$(ratio "$pdf" "$show")"
 printf "export workshop  %5d ms  (%sx show)\n" "$html" "$(ratio "$html" "$show")"
+printf "workshop pdf     %5d ms  (%sx show)\n" "$wpdf" "$(ratio "$wpdf" "$show")"

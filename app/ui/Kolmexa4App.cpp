@@ -7,6 +7,7 @@
 #include "catalogue/CatalogueChoice.h"
 #include "graphics/ui/PicturesUi.h"
 #include "job/RecoveryCopy.h"
+#include "mainframe/MainFrameFlows.h"
 #include "mainframe/ui/MainFrame.h"
 #include "reports/ImagesFolder.h"
 #include "reports/ui/KVHtmlEasyPrinting.h"
@@ -93,11 +94,19 @@ AggiornamentiContext Kolmexa4App::GetAggiornamentiContext()
 StampaContext Kolmexa4App::GetStampaContext(const wxString& cliente, const wxString& descrizione,
                                             const NomiProfilo& nomi)
 {
-    const IntestazioneStampa intestazione = IntestazioneReport(cliente, descrizione, nomi, m_settings.RagioneSociale);
+    const IntestazioneStampa intestazione = IntestazioneReport(cliente, descrizione, nomi, m_settings.RagioneSociale,
+                                                               m_commessa->NomeFile, MomentoStampa());
     // An update may have moved the program onto the user's copy since the start.
     const wxString inUso = CatalogueFileOf(m_db);
     const wxString catalogo = inUso.empty() ? m_cataloguePath : inUso;
-    return StampaContext{*m_commessa, intestazione, *m_printing, CartellaImmagini(), catalogo, m_reporter};
+    return StampaContext{
+        *m_commessa,
+        intestazione,
+        *m_printing,
+        CartellaImmagini(),
+        catalogo,
+        m_reporter,
+        CartellaIniziale(m_settings.UltimaCartella, wxStandardPaths::Get().GetDocumentsDir(), wxGetHomeDir())};
 }
 
 void Kolmexa4App::EnterProgramFolder()

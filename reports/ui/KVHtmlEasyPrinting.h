@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/DataUrl.h"
+#include "reports/ReportBytes.h"
 
 #include <wx/html/htmprint.h>
 
@@ -16,10 +17,16 @@ public:
         RegisterDataUrlHandler();
     }
 
-    // Prints the HTML, whose relative references start from basePath; without prompt, every
-    // page goes to the current printer. False when printing failed or was cancelled.
-    bool PrintTextPrompt(const wxString& htmlText, const wxString& basePath, bool prompt);
+    // Shows the report in the preview frame, its pages labelled (CKVHtmlPrintout); its
+    // relative references start from basePath. False when the preview cannot be made.
+    bool PreviewReport(const StampaHtml& stampa, const wxString& basePath);
+    // Prints the report; without prompt, every page goes to the current printer. False when
+    // printing failed or was cancelled.
+    bool PrintReport(const StampaHtml& stampa, const wxString& basePath, bool prompt);
 
 protected:
     virtual bool DoPrintPrompt(wxPrintout* printout, bool prompt);
+
+private:
+    wxPrintout* CreaPrintout(const StampaHtml& stampa, const wxString& basePath);
 };

@@ -12,7 +12,8 @@ class IReporter;
 // application: the order and the heading its reports print, the program's printing helper
 // (which keeps the printer and paper chosen for the rest of the run), the folder of the
 // report pictures, the catalogue in use (an export must not take its place, nor the order's
-// file), and who shows the messages.
+// file), the folder where the job file dialogs start (the export dialogs start there for an
+// order never saved), and who shows the messages.
 struct StampaContext
 {
     const CCommessa& commessa;
@@ -21,4 +22,5 @@ struct StampaContext
     wxString cartellaImmagini;
     wxString catalogo;
     IReporter& reporter;
+    wxString cartellaCommesse;
 };

@@ -3,6 +3,7 @@
 #include "base/Reporter.h"
 #include "job/Commessa.h"
 #include "reports/FileDestination.h"
+#include "reports/NomeFileEsportazione.h"
 #include "reports/ReportBytes.h"
 #include "reports/ui/KVHtmlEasyPrinting.h"
 
@@ -10,7 +11,9 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
+#include <wx/image.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/print.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
@@ -26,8 +29,7 @@ CStampaDialog::CStampaDialog(wxWindow* parent, const StampaContext& context, wxW
     CreateControls();
     GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
-    m_destinazione->Enable(DestinazioneFileTxt, false);
-    m_destinazione->Enable(DestinazioneFilePdf, false);
+    m_destinazione->Enable(DestinazioneFileTxt, Model().TxtAbilitato());
     m_layout.Bind(this);
     m_layout.Restore();
 }
@@ -85,8 +87,7 @@ void CStampaDialog::OnTipoStampa(wxCommandEvent&)
     model.CambiaTipoStampa(m_tipoStampa->GetSelection());
     if (model.destinazione != m_destinazione->GetSelection())
         m_destinazione->SetSelection(model.destinazione);
-    m_destinazione->Enable(DestinazioneFileTxt, model.FileAbilitati());
-    m_destinazione->Enable(DestinazioneFilePdf, model.FileAbilitati());
+    m_destinazione->Enable(DestinazioneFileTxt, model.TxtAbilitato());
 }
 
 void CStampaDialog::OnStampantePredefinitaUpdate(wxUpdateUIEvent& event)
@@ -131,13 +132,24 @@ void CStampaDialog::Stampa(TipoStampa tipo)
 {
     const CStampaModel model = Model();
     ImpostaPagina();
-    const wxString documento = DocumentoHtml(tipo, m_context.commessa, m_context.intestazione);
+    ControllaFigure(tipo);
+    const StampaHtml stampa = DocumentoStampa(tipo, m_context.commessa, m_context.intestazione);
     CKVHtmlEasyPrinting& printing = m_context.printing;
     const bool ok = model.destinazione == DestinazioneVideo
-                        ? printing.PreviewText(documento, m_context.cartellaImmagini)
-                        : printing.PrintTextPrompt(documento, m_context.cartellaImmagini, model.ChiediStampante());
+                        ? printing.PreviewReport(stampa, m_context.cartellaImmagini)
+                        : printing.PrintReport(stampa, m_context.cartellaImmagini, model.ChiediStampante());
     if (!ok && wxPrinter::GetLastError() != wxPRINTER_CANCELLED)
         m_context.reporter.ShowError(_("Si e' verificato un errore cercando di stampare"));
+}
+
+void CStampaDialog::ControllaFigure(TipoStampa tipo)
+{
+    std::vector<wxString> illeggibili;
+    wxLogNull quiet;
+    for (const wxString& path : FigureHtml(tipo, m_context.commessa, m_context.cartellaImmagini))
+        if (!wxImage::CanRead(path) || !wxImage(path).IsOk())
+            illeggibili.push_back(path);
+    SegnalaImmaginiIlleggibili(illeggibili, m_context.reporter);
 }
 
 void CStampaDialog::StampaOfficina()
@@ -150,18 +162,24 @@ void CStampaDialog::StampaOrdine()
     Stampa(TipoOrdine);
 }
 
-wxString CStampaDialog::ChiediFile(const wxString& message, const wxString& wildcard)
+wxString CStampaDialog::ChiediFile(TipoStampa tipo, FormatoReport formato, const wxString& message,
+                                   const wxString& wildcard)
 {
-    wxFileDialog dialog(this, message, wxString(), wxString(), wildcard, wxFD_SAVE, wxDefaultPosition,
+    const PropostaFile proposta =
+        PropostaFileEsportazione(m_context.commessa.NomeFile, m_context.cartellaCommesse, tipo, formato);
+    // The question about replacing a file is ours: the dialog would ask about the name as
+    // typed, before the extension is added.
+    wxFileDialog dialog(this, message, proposta.cartella, proposta.nome, wildcard, wxFD_SAVE, wxDefaultPosition,
                         wxDefaultSize, wxS("filedlg"));
     if (dialog.ShowModal() != wxID_OK)
         return wxString();
-    return dialog.GetPath();
+    return NomeFileEsportazione(dialog.GetPath(), formato, dialog.GetFilterIndex() == 0);
 }
 
 void CStampaDialog::Esporta(FormatoReport formato, const wxString& message, const wxString& wildcard)
 {
-    const wxString path = ChiediFile(message, wildcard);
+    const TipoStampa tipo = static_cast<TipoStampa>(Model().tipoStampa);
+    const wxString path = ChiediFile(tipo, formato, message, wildcard);
     if (path.empty() ||
         !ControllaFileInUso(path, m_context.commessa.NomeFile, m_context.catalogo, m_context.reporter) ||
         !ControllaFileDestinazione(path, m_context.reporter))
@@ -170,13 +188,14 @@ void CStampaDialog::Esporta(FormatoReport formato, const wxString& message, cons
     wxTheApp->Yield(true);
     wxBusyCursor busy;
     std::string bytes;
-    if (!ReportBytes(TipoOrdine, formato, m_context.commessa, m_context.intestazione, m_context.cartellaImmagini,
-                     bytes))
+    if (!ReportBytes(tipo, formato, m_context.commessa, m_context.intestazione, m_context.cartellaImmagini, bytes,
+                     m_context.reporter))
     {
         m_context.reporter.ShowError(_("Impossibile creare il file"));
         return;
     }
-    ScriviFileEsportazione(path, bytes, m_context.reporter);
+    // The user has agreed to replace the file, even one that was read-only.
+    ScriviFileEsportazione(path, bytes, m_context.reporter, true);
 }
 
 void CStampaDialog::EsportaTxt()

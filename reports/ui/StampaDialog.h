@@ -11,8 +11,8 @@
 class wxCheckBox;
 class wxRadioBox;
 
-// The print dialog: the workshop or the order report, on screen, on a printer, or the order
-// report as a CSV or PDF file.
+// The print dialog: the workshop or the order report, on screen, on a printer or as a PDF
+// file, or the order report as a CSV file.
 class CStampaDialog : public wxDialog
 {
     wxDECLARE_EVENT_TABLE();
@@ -43,10 +43,13 @@ private:
     // Page setup, then the report on screen or on the printer, as the output says.
     void Stampa(TipoStampa tipo);
     void ImpostaPagina();
-    // Asks for the file, then writes the order report in that format there.
+    // Asks for the file, then writes the chosen report in that format there.
     void Esporta(FormatoReport formato, const wxString& message, const wxString& wildcard);
-    // The path chosen in a save dialog, or empty when the user cancelled.
-    wxString ChiediFile(const wxString& message, const wxString& wildcard);
+    // The path chosen in a save dialog, with the format's extension when the user typed the
+    // name without it; empty when the user cancelled.
+    wxString ChiediFile(TipoStampa tipo, FormatoReport formato, const wxString& message, const wxString& wildcard);
+    // The pictures of the HTML report that cannot be read, said once before it is shown.
+    void ControllaFigure(TipoStampa tipo);
 
     void OnTipoStampa(wxCommandEvent& event);
     void OnStampantePredefinitaUpdate(wxUpdateUIEvent& event);

@@ -72,6 +72,18 @@ TEST(ExportCommand, WritesEachReportAsTheCoreBuildsIt)
 
     EXPECT_EQ(0, Export(dir, "job.km4 --report order --format pdf -o out.pdf").status);
     EXPECT_EQ(0, std::system(("qpdf --check '" + dir.File(wxS("out.pdf")).utf8_string() + "' >/dev/null").c_str()));
+
+    // The workshop report as a PDF: one page per window, each labelled with the job file.
+    EXPECT_EQ(
+        0,
+        Export(dir, "job.km4 --report workshop --format pdf -o work.pdf --catalogue '" KM4_DEMO_CATALOGUE "'").status);
+    const std::string pdf = dir.File(wxS("work.pdf")).utf8_string();
+    const std::string text = dir.File(wxS("work.txt")).utf8_string();
+    EXPECT_EQ(0, std::system(("qpdf --check '" + pdf + "' >/dev/null").c_str()));
+    ASSERT_EQ(0, std::system(("pdftotext -layout '" + pdf + "' '" + text + "'").c_str()));
+    const std::string pages = ReadFileBytes(text);
+    for (const char* label : {"job.km4", "Pagina 1 di 2", "Pagina 2 di 2", "Ardeca Profili"})
+        EXPECT_NE(std::string::npos, pages.find(label)) << label;
 }
 
 TEST(ExportCommand, ReportTextsFollowTheLanguage)
@@ -120,7 +132,6 @@ TEST(ExportCommand, BadArgumentsAreUsageErrors)
         "job.km4 --report order --format csv -o out.csv --language ''",
         "job.km4 --report order --format csv -o out.csv --language xx",
         "job.km4 --report workshop --format csv -o out.csv",
-        "job.km4 --report workshop --format pdf -o out.pdf",
         "job.km4 --report order --format txt -o out.txt",
         "job.km4 other.km4 --report order --format csv -o out.csv",
         "job.km4 --report order --format csv -o out.csv --extra",

@@ -11,6 +11,9 @@
 #include <wx/filename.h>
 
 #include <csignal>
+#include <functional>
+#include <grp.h>
+#include <sys/wait.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -176,4 +179,77 @@ TEST(FileDestination, AnExportNeverTakesThePlaceOfTheOrderOrTheCatalogue)
     }
     EXPECT_EQ("job", ReadFileBytes(job.utf8_string()));
     EXPECT_EQ("catalogue", ReadFileBytes(catalogue.utf8_string()));
+}
+
+namespace
+{
+
+// Runs `check` in a child process as an unprivileged user (root ignores file permissions, so
+// only another user sees a file as read-only); its result is the child's exit status.
+int AsUnprivilegedUser(const wxString& folder, const std::function<int()>& check)
+{
+    const uid_t nobody = 65534;
+    if (chown(folder.fn_str(), nobody, nobody) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        if (setgroups(0, nullptr) != 0 || setresgid(nobody, nobody, nobody) != 0 ||
+            setresuid(nobody, nobody, nobody) != 0)
+            _exit(100);
+        _exit(check());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+// A read-only file the user agrees to replace is replaced, by a complete new file that the
+// user may write, as deleting it and writing anew would leave it; without the user's word
+// (km4) it is refused and kept.
+TEST(FileDestination, AReadOnlyFileIsReplacedOnceTheUserAgrees)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    CTempDir dir;
+    const wxString target = dir.File(wxS("report.pdf"));
+    WriteFileBytes(target.utf8_string(), "old");
+    ASSERT_EQ(0, chown(target.fn_str(), 65534, 65534));
+    ASSERT_EQ(0, chmod(target.fn_str(), 0444));
+
+    const int refused = AsUnprivilegedUser(dir.Path(),
+                                           [&]
+                                           {
+                                               CRecordingReporter reporter;
+                                               return ScriviFileEsportazione(target, "new", reporter) ? 1 : 0;
+                                           });
+    EXPECT_EQ(0, refused);
+    EXPECT_EQ("old", ReadFileBytes(target.utf8_string()));
+
+    const int kept = AsUnprivilegedUser(dir.Path(),
+                                        [&]
+                                        {
+                                            CRecordingReporter reporter;
+                                            reporter.answers = {false};
+                                            return ControllaFileDestinazione(target, reporter) ? 1 : 0;
+                                        });
+    EXPECT_EQ(0, kept);
+    EXPECT_EQ("old", ReadFileBytes(target.utf8_string()));
+
+    const int replaced = AsUnprivilegedUser(dir.Path(),
+                                            [&]
+                                            {
+                                                CRecordingReporter reporter;
+                                                reporter.answers = {true};
+                                                if (!ControllaFileDestinazione(target, reporter))
+                                                    return 2;
+                                                if (!ScriviFileEsportazione(target, "new", reporter, true))
+                                                    return 3;
+                                                return reporter.Errors().empty() && wxIsWritable(target) ? 0 : 4;
+                                            });
+    EXPECT_EQ(0, replaced);
+    EXPECT_EQ("new", ReadFileBytes(target.utf8_string()));
+    EXPECT_EQ(std::vector<wxString>{wxS("report.pdf")}, Contents(dir.Path()));
 }

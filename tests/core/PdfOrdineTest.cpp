@@ -1,109 +1,29 @@
 #include "core/ReportFixture.h"
 
+#include "core/PdfFixture.h"
 #include "reports/PdfCells.h"
 #include "reports/PdfOrdine.h"
-#include "support/FileBytes.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <regex>
+#include <cmath>
 #include <vector>
 
 using namespace report_test;
 
-namespace {
+using namespace pdf_test;
 
-constexpr double kMmPerPt = 25.4 / 72.0;
-constexpr double kToleranceMm = 0.5;
-// Liberation Sans: the word boxes reach this far (in em) below the baseline.
-constexpr double kDescent = 0.212;
-
-struct Word
+namespace
 {
-    int page;
-    std::string text;
-    double left, right, baseline; // mm
-};
 
-struct PdfRun
+PdfRun Render(const IntestazioneStampa& intestazione, const CCommessa& commessa,
+              const wxString& images = wxS("/nonexistent"))
 {
-    std::string bytes;
-    std::vector<Word> words;
-    bool qpdfClean = false;
-    std::string fonts;
-};
-
-int Shell(const std::string& command)
-{
-    return std::system(command.c_str());
-}
-
-// Words as pdftotext finds them, with the baseline worked out for the font size given.
-std::vector<Word> ReadWords(const std::string& bboxHtml, double fontPt)
-{
-    std::vector<Word> words;
-    static const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-    int page = 0;
-    size_t pos = 0;
-    while (pos < bboxHtml.size())
-    {
-        const size_t nextPage = bboxHtml.find("<page ", pos);
-        const size_t end = bboxHtml.find("</page>", nextPage == std::string::npos ? pos : nextPage);
-        if (nextPage == std::string::npos || end == std::string::npos)
-            break;
-        ++page;
-        const std::string body = bboxHtml.substr(nextPage, end - nextPage);
-        for (std::sregex_iterator it(body.begin(), body.end(), word), last; it != last; ++it)
-        {
-            const double yMax = std::stod((*it)[4]);
-            words.push_back({page, (*it)[5], std::stod((*it)[1]) * kMmPerPt, std::stod((*it)[3]) * kMmPerPt,
-                             (yMax - kDescent * fontPt) * kMmPerPt});
-        }
-        pos = end;
-    }
-    return words;
-}
-
-PdfRun Render(const IntestazioneStampa& intestazione, const CCommessa& commessa, const wxString& images = wxS("/nonexistent"))
-{
-    PdfRun run;
     TotaliArticoli totali;
     RaggruppaArticoli(commessa, totali);
-    EXPECT_TRUE(PdfOrdine(intestazione, totali, images, run.bytes));
-    CTempDir dir;
-    const std::string pdf = dir.File(wxS("o.pdf")).utf8_string();
-    const std::string bbox = dir.File(wxS("o.html")).utf8_string();
-    const std::string fonts = dir.File(wxS("fonts.txt")).utf8_string();
-    WriteFileBytes(pdf, run.bytes);
-    run.qpdfClean = Shell("qpdf --check '" + pdf + "' >/dev/null 2>&1") == 0;
-    Shell("pdftotext -bbox '" + pdf + "' '" + bbox + "'");
-    Shell("pdffonts '" + pdf + "' >'" + fonts + "' 2>&1");
-    // Heading words are 10 pt and table words 8 pt; each test says which it reads.
-    run.words = ReadWords(ReadFileBytes(bbox), 10);
-    run.fonts = ReadFileBytes(fonts);
-    return run;
-}
-
-const Word* Find(const std::vector<Word>& words, const std::string& text, int occurrence = 0)
-{
-    for (const Word& w : words)
-        if (w.text == text && occurrence-- == 0)
-            return &w;
-    return nullptr;
-}
-
-// Baseline of a cell's text: middle of the cell plus 0.3 of the font size.
-double Baseline(double cellY, double cellH, double fontPt)
-{
-    return cellY + cellH / 2 + 0.3 * fontPt * kMmPerPt;
-}
-
-// The table's words were read as 10 pt; move them to their 8 pt baseline.
-double TableBaseline(const Word& w)
-{
-    return w.baseline + kDescent * 2 * kMmPerPt;
+    std::string bytes;
+    EXPECT_TRUE(PdfOrdine(intestazione, totali, images, bytes));
+    return ReadPdf(bytes);
 }
 
 } // namespace
@@ -173,29 +93,129 @@ TEST(PdfOrdine, EmptyCompanyAndOrderGiveOnePageWithTheHeaderRow)
     EXPECT_EQ(1, run.words.back().page);
 }
 
-TEST(PdfOrdine, LongListContinuesOnANewPageWithoutRepeatingTheHeader)
+// A list longer than a page goes on on the next, which starts with the column heading; every
+// page ends with the customer, the job file, the date and its number among all.
+TEST(PdfOrdine, EveryPageHasTheHeadingAndItsNumber)
 {
     CSerramento s = Serramento(wxS("A"), 1, {});
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 120; ++i)
         s.Articoli.push_back(Riga(wxString::Format(wxS("C%03d"), i), wxS("riga"), 1, wxS(""), 1));
-    const PdfRun run = Render(IntestazioneStampa(), Commessa({s}));
+    IntestazioneStampa i;
+    i.cliente = wxS("Rossi");
+    i.nomeFile = wxS("rossi.km4");
+    i.dataStampa = wxS("16/12/2026");
+    const PdfRun run = Render(i, Commessa({s}));
     EXPECT_TRUE(run.qpdfClean);
-    EXPECT_EQ(nullptr, Find(run.words, "Codice", 1));
+    ASSERT_EQ(3, run.pages);
 
     // Rows from 60 mm, 5 mm apart; the first that would pass 276.9975 mm opens page 2.
     const double breakY = CPdfCells::kPageBreakY;
     int lastOnFirst = -1;
-    for (int i = 0; i < 60; ++i)
-        if (60 + 5.0 * i + 5 <= breakY)
-            lastOnFirst = i;
+    for (int k = 0; k < 120; ++k)
+        if (60 + 5.0 * k + 5 <= breakY)
+            lastOnFirst = k;
     const Word* last = Find(run.words, wxString::Format("C%03d", lastOnFirst).ToStdString());
     const Word* first = Find(run.words, wxString::Format("C%03d", lastOnFirst + 1).ToStdString());
     ASSERT_NE(nullptr, last);
     ASSERT_NE(nullptr, first);
     EXPECT_EQ(1, last->page);
     EXPECT_EQ(2, first->page);
-    EXPECT_NEAR(Baseline(CPdfCells::kMargin, 5, 8), TableBaseline(*first), kToleranceMm);
-    EXPECT_NEAR(CPdfCells::kMargin + 5 + CPdfCells::kMargin / 10, first->left, kToleranceMm);
+    // Below the repeated heading.
+    EXPECT_NEAR(Baseline(CPdfCells::kMargin + 5, 5, 8), TableBaseline(*first), kToleranceMm);
+
+    const std::vector<const Word*> headings = FindAll(run.words, "Codice");
+    ASSERT_EQ(3u, headings.size());
+    for (int page = 1; page <= 3; ++page)
+    {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(page, headings[page - 1]->page);
+        if (page > 1)
+            EXPECT_NEAR(Baseline(CPdfCells::kMargin, 5, 8), TableBaseline(*headings[page - 1]), kToleranceMm);
+        // "Rossi - rossi.km4" on the left, "16/12/2026 - Pagina N di 3" on the right, one line
+        // below the page-break line.
+        std::string line;
+        const Word* lastWord = nullptr;
+        for (const Word& w : run.words)
+            if (w.page == page && w.top > breakY)
+            {
+                line += (line.empty() ? "" : " ") + w.text;
+                lastWord = &w;
+            }
+        EXPECT_EQ("Rossi - rossi.km4 16/12/2026 - Pagina " + std::to_string(page) + " di 3", line);
+        ASSERT_NE(nullptr, lastWord);
+        EXPECT_NEAR(Baseline(breakY + 4, 5, 8), TableBaseline(*lastWord), kToleranceMm);
+        EXPECT_NEAR(CPdfCells::kMargin + 5 + 178 - CPdfCells::kMargin / 10, lastWord->right, kToleranceMm);
+    }
+}
+
+// Texts wider than their columns wrap inside them and their rows grow: no word is printed
+// over another, and the quantities stay at their columns' right edges on their rows' first
+// lines, however wide the texts beside them.
+TEST(PdfOrdine, WideTextsWrapAndNothingCoversTheQuantities)
+{
+    const wxString lunga = wxS("Cerniera angolare complanare per anta ribalta con dispositivo di sicurezza "
+                               "antieffrazione e copertura in tinta, confezione da cantiere con viti");
+    CSerramento s = Serramento(wxS("A"), 1,
+                               {Riga(wxS("4700.L"), lunga, 5, wxS("BIANCO RAL 9010"), 4),
+                                Riga(wxS("4730.R.17/20"), wxS("Forbice"), 10, wxS("ARGENTO"), 1234),
+                                Riga(wxS("CODICELUNGHISSIMO123456"), wxS("Asta"), 25, wxS("NERO OPACO SATINATO"), 22),
+                                Riga(wxS("4776"), wxS("Rostro"), 5, wxS("ARGENTO"), 22)});
+    IntestazioneStampa i;
+    i.cliente = wxS("Cliente con un nome molto lungo che non entra nella riga del titolo perche' continua ancora "
+                    "e ancora oltre il margine destro della pagina");
+    const PdfRun run = Render(i, Commessa({s}));
+    EXPECT_TRUE(run.qpdfClean);
+    EXPECT_EQ(std::vector<std::string>(), Overlaps(run.words));
+
+    const double col = CPdfCells::kMargin + 5;
+    const double pzRight = col + 38 - CPdfCells::kMargin / 10;
+    const double confRight = col + 178 - CPdfCells::kMargin / 10;
+    // Every word of a wrapped text stays inside its column, from its left edge to the next.
+    struct Colonna
+    {
+        double left, right;
+    };
+    // A finish may use the room a short quantity leaves free beside it.
+    const Colonna finitura{col + 18, col + 38};
+    for (const char* word : {"BIANCO", "RAL", "9010", "NERO", "OPACO", "SATINATO"})
+    {
+        const Word* w = Find(run.words, word);
+        ASSERT_NE(nullptr, w) << word;
+        EXPECT_GE(w->left, finitura.left) << word;
+        EXPECT_LE(w->right, finitura.right) << word;
+    }
+    const Word* descrizioneLast = Find(run.words, "viti");
+    ASSERT_NE(nullptr, descrizioneLast);
+    EXPECT_LE(descrizioneLast->right, col + 168 + 10);
+
+    struct Quantita
+    {
+        const char* code; // the row's code as its first word
+        const char* pz;
+        const char* conf;
+    };
+    for (const Quantita& q : {Quantita{"4700.L", "4", "5"}, Quantita{"4730.R.", "1234", "10"},
+                              Quantita{"4776", "22", "5"}, Quantita{"CODICE", "22", "25"}})
+    {
+        SCOPED_TRACE(q.code);
+        const Word* code = nullptr;
+        for (const Word& w : run.words)
+            if (w.text.rfind(q.code, 0) == 0 && w.left < col + 3)
+                code = &w;
+        ASSERT_NE(nullptr, code);
+        bool pzFound = false, confFound = false;
+        for (const Word& w : run.words)
+        {
+            if (std::abs(w.baseline - code->baseline) > 0.1 || w.page != code->page)
+                continue;
+            if (w.text == q.pz && std::abs(w.right - pzRight) < kToleranceMm)
+                pzFound = true;
+            if (w.text == q.conf && std::abs(w.right - confRight) < kToleranceMm)
+                confFound = true;
+        }
+        EXPECT_TRUE(pzFound);
+        EXPECT_TRUE(confFound);
+    }
 }
 
 TEST(PdfOrdine, CyrillicAndAccentedTextsReadBack)

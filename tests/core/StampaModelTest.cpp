@@ -14,6 +14,8 @@ TEST(StampaModel, WhatStampaDoesAndWhetherTheDialogCloses)
     const Case cases[] = {
         {TipoOfficina, DestinazioneVideo, AzioneStampa::Officina, false},
         {TipoOfficina, DestinazioneStampante, AzioneStampa::Officina, true},
+        {TipoOfficina, DestinazioneFilePdf, AzioneStampa::EsportaPdf, true},
+        {TipoOfficina, DestinazioneFileTxt, AzioneStampa::Nessuna, true},
         {TipoOrdine, DestinazioneVideo, AzioneStampa::Ordine, false},
         {TipoOrdine, DestinazioneStampante, AzioneStampa::Ordine, true},
         {TipoOrdine, DestinazioneFileTxt, AzioneStampa::EsportaTxt, true},
@@ -30,19 +32,21 @@ TEST(StampaModel, WhatStampaDoesAndWhetherTheDialogCloses)
     }
 }
 
-TEST(StampaModel, TheWorkshopReportFallsBackFromAFileToTheScreen)
+// The workshop report has a PDF file but no text file: leaving the order report from the
+// text file falls back to the screen, every other output stays.
+TEST(StampaModel, TheWorkshopReportFallsBackFromTheTextFileToTheScreen)
 {
     for (int destinazione : {DestinazioneVideo, DestinazioneStampante, DestinazioneFileTxt, DestinazioneFilePdf})
     {
         CStampaModel model;
         model.CambiaTipoStampa(TipoOrdine);
-        EXPECT_TRUE(model.FileAbilitati());
+        EXPECT_TRUE(model.TxtAbilitato());
         model.destinazione = destinazione;
         model.CambiaTipoStampa(TipoOrdine);
         EXPECT_EQ(destinazione, model.destinazione);
         model.CambiaTipoStampa(TipoOfficina);
-        EXPECT_FALSE(model.FileAbilitati());
-        EXPECT_EQ(destinazione == DestinazioneStampante ? DestinazioneStampante : DestinazioneVideo, model.destinazione);
+        EXPECT_FALSE(model.TxtAbilitato());
+        EXPECT_EQ(destinazione == DestinazioneFileTxt ? DestinazioneVideo : destinazione, model.destinazione);
         EXPECT_EQ(destinazione == DestinazioneStampante, model.PredefinitaAbilitata());
     }
 }

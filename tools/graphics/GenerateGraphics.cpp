@@ -664,11 +664,10 @@ bool WritePng(Surface& s, const std::string& folder, const std::string& name)
 constexpr int kReportPictureWidth = 200;
 constexpr int kReportPictureHeight = 188;
 
-void DrawReportPicture(Surface& s, void (*draw)(Surface&, Side), Side side)
+void DrawReportPicture(Surface& s, void (*draw)(Surface&, Side), Side side, double scale)
 {
     FillBox(s.cr, Box{0, 0, s.Width(), s.Height()}, kWall);
-    cairo_scale(s.cr, static_cast<double>(kReportPictureWidth) / kPictureWidth,
-                static_cast<double>(kReportPictureHeight) / kPictureHeight);
+    cairo_scale(s.cr, scale * kReportPictureWidth / kPictureWidth, scale * kReportPictureHeight / kPictureHeight);
     draw(s, side);
 }
 
@@ -704,12 +703,6 @@ void DrawLogo(Surface& s, double scale)
     cairo_move_to(cr, signX + 6, 7);
     cairo_line_to(cr, signX + 22, 16);
     cairo_line_to(cr, signX + 6, 25);
-    cairo_stroke(cr);
-
-    // An underline from the left edge to the sign.
-    cairo_set_line_width(cr, 2.0);
-    cairo_move_to(cr, 2, 29);
-    cairo_line_to(cr, signX - 4, 29);
     cairo_stroke(cr);
 }
 
@@ -771,8 +764,12 @@ bool WriteReportPictures(const std::string& folder)
                              Picture{"DoppiaRGrande", DrawDouble, Side::Right}})
     {
         Surface s(kReportPictureWidth, kReportPictureHeight);
-        DrawReportPicture(s, p.draw, p.side);
+        DrawReportPicture(s, p.draw, p.side, 1.0);
         ok &= WritePng(s, folder, p.name);
+        // The workshop PDF prints them about 70 mm wide: four times the screen size.
+        Surface large(4 * kReportPictureWidth, 4 * kReportPictureHeight);
+        DrawReportPicture(large, p.draw, p.side, 4.0);
+        ok &= WritePng(large, folder, std::string(p.name) + "_pdf");
     }
     {
         Surface s(200, 32);

@@ -19,8 +19,8 @@ mkdir -p "$work/report"
 mkdir -p "$icons"
 "$work/GenerateGraphics" "$out" "$work/report" "$icons"
 
-# The HTML reports show GIF pictures; the PDF export places the large PNG of the logo.
+# The HTML reports show GIF pictures; the PDF exports place the large PNGs.
 for name in SingolaLGrande SingolaRGrande DoppiaLGrande DoppiaRGrande LogoTarvoStampe; do
   convert "$work/report/$name.png" -strip "$images/$name.gif"
+  cp "$work/report/${name}_pdf.png" "$images/$name.png"
 done
-cp "$work/report/LogoTarvoStampe_pdf.png" "$images/LogoTarvoStampe.png"

@@ -120,10 +120,11 @@ int RunExport(const std::vector<wxString>& args)
         !NomiEstrusoreProfilo(options.cataloguePath, commessa, nomi.estrusore, nomi.profilo, reporter))
         return 1;
     const IntestazioneStampa intestazione = IntestazioneReport(
-        commessa.Cliente, commessa.Descrizione, nomi, options.company ? *options.company : RagioneSocialeSalvata());
+        commessa.Cliente, commessa.Descrizione, nomi, options.company ? *options.company : RagioneSocialeSalvata(),
+        options.jobPath, MomentoStampa());
 
     std::string bytes;
-    if (!ReportBytes(*options.report, *options.format, commessa, intestazione, CartellaImmagini(), bytes))
+    if (!ReportBytes(*options.report, *options.format, commessa, intestazione, CartellaImmagini(), bytes, reporter))
     {
         reporter.ShowError(_("Impossibile creare il file") + wxS(": ") + options.outPath);
         return 1;

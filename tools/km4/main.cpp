@@ -31,7 +31,7 @@ const Km4Command kCommands[] = {
     {"export",
      "JOB.km4 --report order|workshop --format csv|html|pdf -o OUT [--company TEXT] [--catalogue FILE] "
      "[--language it|fr|de|en|es|ru]",
-     RunExport, "the order or workshop report as a file (workshop only as html)"},
+     RunExport, "the order or workshop report as a file (workshop as html or pdf)"},
     {"update-check", "[--url URL] [--catalogue FILE]", RunUpdateCheck,
      "installed and available versions of catalogue and program, and which is newer"},
     {"update-catalogue", "[--url URL] [--catalogue FILE]", RunUpdateCatalogue,

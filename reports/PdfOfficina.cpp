@@ -1,0 +1,80 @@
+#include "reports/PdfOfficina.h"
+
+#include "base/NumberFormat.h"
+#include "job/Commessa.h"
+#include "job/SerramentoFacts.h"
+#include "reports/FiguraOfficina.h"
+#include "reports/PdfStampa.h"
+#include "reports/TotaliArticoli.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+
+using namespace pdf_stampa;
+
+namespace
+{
+
+// The texts keep left of the picture.
+constexpr double kLarghezzaTesti = kFiguraOfficinaX - CPdfCells::kMargin - kRientro - 3;
+
+void PaginaSerramento(CPdfCells& pdf, const IntestazioneStampa& intestazione, const CSerramento& e,
+                      const wxString& cartellaImmagini)
+{
+    // The parts list's heading repeats only on the pages of its own entry.
+    pdf.SetHeader(nullptr);
+    pdf.AddPage();
+    pdf.SetFont(wxS("Arial"), wxString(), 10);
+    Logo(pdf, cartellaImmagini);
+    if (pdf.Disegna())
+        DisegnaFiguraOfficina(pdf.Context(), e, kFiguraOfficinaX, kFiguraOfficinaY, kFiguraOfficinaW, kFiguraOfficinaH,
+                              pdf.Immagini(), cartellaImmagini);
+    pdf.SetY(kFiguraOfficinaY);
+
+    RigaTitolo(pdf, intestazione.cliente, kLarghezzaTesti);
+    pdf.Ln();
+    if (!intestazione.descrizione.empty())
+    {
+        RigheTitolo(pdf, intestazione.descrizione, kLarghezzaTesti);
+        pdf.Ln();
+    }
+    RigaTitolo(pdf, e.Nome + wxS(" - ") + _("Quantita':") + wxS(" ") + IntToString(e.Quantita), kLarghezzaTesti);
+    pdf.Ln();
+    RigaTitolo(pdf, intestazione.estrusore + wxS(" - ") + intestazione.profilo, kLarghezzaTesti);
+    pdf.Ln();
+    RigaTitolo(pdf,
+               _("Larghezza:") + wxS(" ") + IntToString(e.LarghezzaAnta) + wxS(" - ") + _("Altezza:") + wxS(" ") +
+                   IntToString(e.AltezzaAnta) + wxS(" - ") + _("Sp. vetro:") + wxS(" ") + IntToString(e.SpessoreVetro),
+               kLarghezzaTesti);
+    if (IsDoppia(e))
+        RigaTitolo(pdf, _("Larghezza anta affiancata:") + IntToString(e.LarghezzaAntaAffiancata), kLarghezzaTesti);
+
+    // The table starts one empty line below the texts or the picture, whichever ends lower.
+    pdf.SetY(std::max(pdf.GetY(), kFiguraOfficinaY + kFiguraOfficinaH) + kAltezzaTitolo);
+    pdf.SetFont(wxS("Arial"), wxString(), 8);
+    const wxString intestazioneColonne[5] = {_("Codice"), _("Finitura"), _("Nr"), _("Descrizione"), _("Tot")};
+    RigaTabella(pdf, intestazioneColonne);
+    pdf.SetHeader([&pdf, &intestazioneColonne] { RigaTabella(pdf, intestazioneColonne); });
+    for (const CArticolo& l : e.Articoli)
+        RigaTabella(pdf, {l.Codice, l.Finitura, IntToStringOrEmpty(l.Quantita), l.DescrCorta,
+                          IntToStringOrEmpty(TotaleRiga(l, e))});
+    pdf.SetHeader(nullptr);
+}
+
+} // namespace
+
+void DisegnaPdfOfficina(CPdfCells& pdf, const IntestazioneStampa& intestazione, const CCommessa& commessa,
+                        const wxString& cartellaImmagini)
+{
+    PiedeDiPagina(pdf, intestazione);
+    for (const CSerramento& e : commessa.Serramenti)
+        PaginaSerramento(pdf, intestazione, e, cartellaImmagini);
+}
+
+bool PdfOfficina(const IntestazioneStampa& intestazione, const CCommessa& commessa, const wxString& cartellaImmagini,
+                 std::string& bytes, std::vector<wxString>* immaginiIlleggibili)
+{
+    return DocumentoPdf([&](CPdfCells& pdf) { DisegnaPdfOfficina(pdf, intestazione, commessa, cartellaImmagini); },
+                        bytes, immaginiIlleggibili);
+}
