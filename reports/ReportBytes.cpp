@@ -1,6 +1,8 @@
 #include "reports/ReportBytes.h"
 
+#include "job/Commessa.h"
 #include "reports/CsvExport.h"
+#include "reports/ElencoSerramentiCsv.h"
 #include "reports/PdfOrdine.h"
 #include "reports/ReportHtml.h"
 #include "reports/TotaliArticoli.h"
@@ -8,6 +10,8 @@
 
 bool FormatoOfferto(TipoStampa tipo, FormatoReport formato)
 {
+    if (tipo == TipoElencoSerramenti)
+        return formato == FormatoReport::Csv;
     return tipo == TipoOrdine || formato == FormatoReport::Html;
 }
 
@@ -31,6 +35,11 @@ bool ReportBytes(TipoStampa tipo, FormatoReport formato, const CCommessa& commes
     bytes.clear();
     if (!FormatoOfferto(tipo, formato))
         return false;
+    if (tipo == TipoElencoSerramenti)
+    {
+        bytes = CsvElencoSerramenti(commessa.Serramenti);
+        return true;
+    }
     if (formato == FormatoReport::Html)
     {
         bytes = Utf8Text(DocumentoHtml(tipo, commessa, intestazione));

@@ -57,5 +57,7 @@ int RunThickness(const std::vector<wxString>& args);
 int RunRecompute(const std::vector<wxString>& args);
 int RunCheck(const std::vector<wxString>& args);
 int RunExport(const std::vector<wxString>& args);
+int RunImport(const std::vector<wxString>& args);
+int RunSet(const std::vector<wxString>& args);
 int RunUpdateCheck(const std::vector<wxString>& args);
 int RunUpdateCatalogue(const std::vector<wxString>& args);
