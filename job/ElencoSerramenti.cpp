@@ -75,6 +75,37 @@ bool SembraFormula(const wxString& testo)
     return i < testo.length() && IsFormulaStart(testo[i]);
 }
 
+// The text of a file saved in a single-byte code page, as UTF-8. A byte the code page leaves
+// undefined becomes U+FFFD.
+std::string DaCodePage(std::string_view bytes, wxFontEncoding encoding)
+{
+    const wxCSConv conv(encoding);
+    char32_t alti[128];
+    for (int b = 0x80; b <= 0xFF; ++b)
+    {
+        const char c = static_cast<char>(b);
+        const wxString testo(&c, conv, 1);
+        alti[b - 0x80] = testo.length() == 1 ? static_cast<char32_t>(testo[0].GetValue()) : char32_t(0xFFFD);
+    }
+    std::string utf8;
+    utf8.reserve(bytes.size() + bytes.size() / 4);
+    for (const char c : bytes)
+    {
+        const unsigned char b = static_cast<unsigned char>(c);
+        if (b < 0x80)
+            utf8 += c;
+        else
+            AppendUtf8(utf8, alti[b - 0x80]);
+    }
+    return utf8;
+}
+
+wxString TroppoGrande()
+{
+    return wxString::Format(_("Il file e' troppo grande per un elenco di serramenti (piu' di %s MB)"),
+                            IntToString(static_cast<int>(kMaxBytesElenco >> 20)));
+}
+
 wxString RigaColonna(size_t riga, const wxString& colonna, const wxString& dettaglio)
 {
     return wxString::Format(_("Riga %s, colonna %s: %s"), IntToString(static_cast<int>(riga)), colonna, dettaglio);
@@ -130,6 +161,11 @@ bool LeggiElencoSerramenti(std::string_view bytes, const CSerramento& nuovo, int
                            wxString& errore, size_t maxRighe)
 {
     elenco = ElencoSerramenti();
+    if (bytes.size() > kMaxBytesElenco)
+    {
+        errore = TroppoGrande();
+        return false;
+    }
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
     // A spreadsheet that saves in the system's code page: the whole file is read in it. A NUL
@@ -139,9 +175,7 @@ bool LeggiElencoSerramenti(std::string_view bytes, const CSerramento& nuovo, int
     if (!IsValidUtf8(bytes) && bytes.find('\0') == std::string_view::npos)
     {
         const wxFontEncoding encoding = CodificaFoglioDiCalcolo(language);
-        const wxCSConv conv(encoding);
-        const wxString testo(bytes.data(), conv, bytes.size());
-        convertito = testo.utf8_string();
+        convertito = DaCodePage(bytes, encoding);
         bytes = convertito;
         codifica = encoding == wxFONTENCODING_CP1251 ? wxS("Windows-1251") : wxS("Windows-1252");
     }
@@ -240,11 +274,16 @@ LetturaElenco LeggiFileElenco(const wxString& path, const CSerramento& nuovo, in
     std::string bytes;
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
-    // Far beyond the largest order's list; not worth holding in memory.
-    if (!in || size < 0 || static_cast<unsigned long long>(size) > kMaxBytesFileCommessa)
+    if (!in || size < 0)
     {
         errore = _("Impossibile leggere il file");
         return LetturaElenco::Illeggibile;
+    }
+    // Told without reading it.
+    if (static_cast<unsigned long long>(size) > kMaxBytesElenco)
+    {
+        errore = TroppoGrande();
+        return LetturaElenco::Malformato;
     }
     bytes.resize(static_cast<size_t>(size));
     in.seekg(0);

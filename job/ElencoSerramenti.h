@@ -15,6 +15,10 @@
 #include <string_view>
 #include <vector>
 
+// A building's schedule of the most windows an order holds is a few megabytes; a larger file
+// is no window list and is refused before it is read.
+inline constexpr size_t kMaxBytesElenco = size_t(64) << 20;
+
 // One window of the list and the row the spreadsheet shows it on (the header is row 1).
 struct RigaElenco
 {
