@@ -51,7 +51,7 @@ int Controllo(int scelta)
 } // namespace
 
 CModificaGruppoModel::CModificaGruppoModel(const EntryContext& context, const CSerramento& primo)
-    : m_lookup(context)
+    : m_primo(primo), m_lookup(context)
 {
     m_lookup.Apri(primo);
     m_scelte[TipoCerniera] = Fissa("TipoCerniera", _("Tipo di cerniera"), {});
@@ -103,7 +103,7 @@ void CModificaGruppoModel::Scegli(int scelta, int indice)
     if (!id)
         return;
     // The first window as the choice would make it; "lascia invariato" puts back its own value.
-    const CSerramento& primo = m_lookup.m_serramento;
+    const CSerramento& primo = m_primo;
     int valore = indice > 0 ? s.chiavi[indice - 1] : 0;
     if (indice == 0)
     {

@@ -74,7 +74,8 @@ public:
 private:
     void RiempiDa(int scelta);
 
-    CDatiSerramentoModel m_lookup; // the first window, for what the look-ups offer
+    CSerramento m_primo;           // the first window as it is
+    CDatiSerramentoModel m_lookup; // the first window as the choices made so far change it
     SceltaGruppo m_scelte[kScelte];
     NumeroGruppo m_numeri[kNumeri];
 };

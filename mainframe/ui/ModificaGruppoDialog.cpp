@@ -42,7 +42,7 @@ CModificaGruppoDialog::CModificaGruppoDialog(wxWindow* parent, CModificaGruppoMo
     {
         campi->Add(new wxStaticText(this, wxID_STATIC, m_model.GetNumero(numero).etichetta), 0,
                    wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        m_numeri[numero] = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(120, -1), 0,
+        m_numeri[numero] = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(200, -1), 0,
                                           wxTextValidator(wxFILTER_NUMERIC));
         // Empty is the field left as each window has it.
         m_numeri[numero]->SetHint(_("lascia invariato"));
