@@ -11,7 +11,8 @@
 #include <algorithm>
 #include <type_traits>
 
-namespace {
+namespace
+{
 
 template <class T> struct IsChoice : std::false_type
 {
@@ -27,7 +28,7 @@ wxString SceltaNonOfferta(const CDatiSerramentoModel& model, const CSerramento& 
     for (const EntryControl& control : EntryControls())
     {
         wxString motivo;
-        int CSerramento::* field = nullptr;
+        int CSerramento::*field = nullptr;
         std::visit(
             [&](const auto& b)
             {
@@ -63,8 +64,8 @@ wxString SceltaNonOfferta(const CDatiSerramentoModel& model, const CSerramento& 
 wxString ConfermaSerramento(const EntryContext& context, CSerramento& serramento)
 {
     CCapturingReporter reporter(context.reporter);
-    const EntryContext ctx{context.db, reporter, context.languageId, context.isFrench, context.estrusore,
-                           context.profilo};
+    const EntryContext ctx{context.db,       reporter,          context.languageId,
+                           context.isFrench, context.estrusore, context.profilo};
     CDatiSerramentoModel model(ctx);
     model.Apri(serramento);
     // The dialog runs its interlocks at every idle time: until nothing more is forced.

@@ -32,8 +32,7 @@ wxString ConfermaSerramento(const EntryContext& context, CSerramento& serramento
 
 // Asked when some windows are refused, with how many passed: true goes on with those, false
 // leaves the order exactly as it was.
-using DecidiRifiutati =
-    std::function<bool(size_t accettati, const std::vector<SerramentoRifiutato>& rifiutati)>;
+using DecidiRifiutati = std::function<bool(size_t accettati, const std::vector<SerramentoRifiutato>& rifiutati)>;
 
 struct EsitoImportazione
 {

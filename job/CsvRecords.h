@@ -18,9 +18,9 @@ struct CsvRecord
 enum class CsvProblema
 {
     Nessuno,
-    CarattereNullo,     // a NUL byte: no spreadsheet writes one, the file is something else
-    VirgoletteAperte,   // a quoted field still open at the end of the text
-    TroppiRecord,       // more records than the caller takes
+    CarattereNullo,   // a NUL byte: no spreadsheet writes one, the file is something else
+    VirgoletteAperte, // a quoted field still open at the end of the text
+    TroppiRecord,     // more records than the caller takes
 };
 
 struct CsvLettura

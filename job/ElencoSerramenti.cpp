@@ -26,7 +26,8 @@ const SerramentoField* CampoElenco(const wxString& nome)
     return nullptr;
 }
 
-namespace {
+namespace
+{
 
 // A cell's text inside a message: a name of a hundred thousand characters would bury it.
 wxString Citato(const wxString& testo)
@@ -293,5 +294,5 @@ LetturaElenco LeggiFileElenco(const wxString& path, const CSerramento& nuovo, in
         return LetturaElenco::Illeggibile;
     }
     return LeggiElencoSerramenti(bytes, nuovo, language, elenco, errore, maxRighe) ? LetturaElenco::Letto
-                                                                                  : LetturaElenco::Malformato;
+                                                                                   : LetturaElenco::Malformato;
 }

@@ -6,7 +6,8 @@
 
 #include <wx/intl.h>
 
-namespace {
+namespace
+{
 
 template <class Data> void Copia(const CChoiceModel<Data>& choice, SceltaGruppo& scelta)
 {

@@ -6,7 +6,8 @@
 #include "reports/CsvExport.h"
 #include "reports/Utf8Text.h"
 
-namespace {
+namespace
+{
 
 wxString Cella(const SerramentoField& campo, const CSerramento& s)
 {
@@ -16,8 +17,7 @@ wxString Cella(const SerramentoField& campo, const CSerramento& s)
         return s.*campo.flag ? wxS("1") : wxS("0");
     const wxString testo = ProteggiFormula(s.*campo.text);
     // A text with blanks at its ends is quoted too, so that no reader trims them away.
-    if (testo.find_first_of(wxS(",\"\r\n")) != wxString::npos || testo.StartsWith(wxS(" ")) ||
-        testo.EndsWith(wxS(" ")))
+    if (testo.find_first_of(wxS(",\"\r\n")) != wxString::npos || testo.StartsWith(wxS(" ")) || testo.EndsWith(wxS(" ")))
         return QuotaCsv(testo);
     return testo;
 }

@@ -70,23 +70,22 @@ void CMainFrame::OnImportaElenco(wxCommandEvent&)
     EsitoImportazione esito;
     {
         wxBusyCursor busy;
-        esito = ImportaSerramenti(*commessa, elenco.righe, app.GetEntryContext(),
-                                  [&](size_t accettati, const std::vector<SerramentoRifiutato>& rifiutati)
-                                  {
-                                      wxBusyCursorSuspender suspend;
-                                      const wxString testo =
-                                          codifica +
-                                          wxString::Format(_("%s serramenti su %s possono essere aggiunti alla "
-                                                             "commessa; queste righe sono state rifiutate:"),
-                                                           Numero(accettati), Numero(accettati + rifiutati.size()));
-                                      std::vector<wxString> risposte = {_("Aggiungi gli altri"),
-                                                                        _("Non aggiungere nulla")};
-                                      if (accettati == 0)
-                                          risposte = {_("OK")};
-                                      CRiepilogoElencoDialog riepilogo(this, _("Importa elenco serramenti"), testo,
-                                                                       TestoRifiutati(rifiutati, true), risposte);
-                                      return accettati > 0 && riepilogo.Chiedi() == 0;
-                                  });
+        esito = ImportaSerramenti(
+            *commessa, elenco.righe, app.GetEntryContext(),
+            [&](size_t accettati, const std::vector<SerramentoRifiutato>& rifiutati)
+            {
+                wxBusyCursorSuspender suspend;
+                const wxString testo =
+                    codifica + wxString::Format(_("%s serramenti su %s possono essere aggiunti alla "
+                                                  "commessa; queste righe sono state rifiutate:"),
+                                                Numero(accettati), Numero(accettati + rifiutati.size()));
+                std::vector<wxString> risposte = {_("Aggiungi gli altri"), _("Non aggiungere nulla")};
+                if (accettati == 0)
+                    risposte = {_("OK")};
+                CRiepilogoElencoDialog riepilogo(this, _("Importa elenco serramenti"), testo,
+                                                 TestoRifiutati(rifiutati, true), risposte);
+                return accettati > 0 && riepilogo.Chiedi() == 0;
+            });
     }
     if (esito.aggiunti > 0)
     {

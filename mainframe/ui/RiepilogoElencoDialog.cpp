@@ -7,7 +7,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-namespace {
+namespace
+{
 
 // The buttons' ids: the index of the answer after this base; the escape id ends with -1.
 constexpr int kPrimaRisposta = wxID_HIGHEST + 1;

@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // A window as a new entry starts in the program: the remembered choices of the dialog.
 CSerramento Nuovo()
@@ -44,9 +45,11 @@ struct CasoLettura
 };
 
 const CasoLettura kCasiLettura[] = {
-    {"comma and LF", "Nome,Quantita,LarghezzaAnta\nCucina,2,800\nBagno,1,700\n",
+    {"comma and LF",
+     "Nome,Quantita,LarghezzaAnta\nCucina,2,800\nBagno,1,700\n",
      {{2, "Cucina", 2, 800}, {3, "Bagno", 1, 700}}},
-    {"semicolon, CRLF and a byte-order mark", "\xEF\xBB\xBFNome;Quantita;LarghezzaAnta\r\nCucina;2;800\r\n",
+    {"semicolon, CRLF and a byte-order mark",
+     "\xEF\xBB\xBFNome;Quantita;LarghezzaAnta\r\nCucina;2;800\r\n",
      {{2, "Cucina", 2, 800}}},
     {"columns in any order, blank lines counted but skipped",
      "LarghezzaAnta,Nome,Quantita\n\n900,Sala,3\r\n\r\n,,\n1000,Scala,1",
@@ -54,14 +57,19 @@ const CasoLettura kCasiLettura[] = {
     {"quoted separators, doubled quotes and line breaks in the name",
      "Nome;Quantita;LarghezzaAnta\n\"Camera; \"\"nord\"\"\nsecondo piano\";1;800\nStudio;1;750\n",
      {{2, "Camera; \"nord\"\nsecondo piano", 1, 800}, {4, "Studio", 1, 750}}},
-    {"a spreadsheet's Windows-1252", "Nome;Quantita;LarghezzaAnta\nCitt\xE0 \x80;1;800\n",
-     {{2, "Citt\xC3\xA0 \xE2\x82\xAC", 1, 800}}, "Windows-1252"},
-    {"a Russian spreadsheet's Windows-1251", "Nome;Quantita;LarghezzaAnta\n\xCA\xF3\xF5\xED\xFF;1;800\n",
-     {{2, "\xD0\x9A\xD1\x83\xD1\x85\xD0\xBD\xD1\x8F", 1, 800}}, "Windows-1251", wxLANGUAGE_RUSSIAN},
-    {"the formula guard taken away once", "Nome,Quantita,LarghezzaAnta\n'=SUM(A1),1,800\n''+1,1,800\n'abc,1,800\n",
+    {"a spreadsheet's Windows-1252",
+     "Nome;Quantita;LarghezzaAnta\nCitt\xE0 \x80;1;800\n",
+     {{2, "Citt\xC3\xA0 \xE2\x82\xAC", 1, 800}},
+     "Windows-1252"},
+    {"a Russian spreadsheet's Windows-1251",
+     "Nome;Quantita;LarghezzaAnta\n\xCA\xF3\xF5\xED\xFF;1;800\n",
+     {{2, "\xD0\x9A\xD1\x83\xD1\x85\xD0\xBD\xD1\x8F", 1, 800}},
+     "Windows-1251",
+     wxLANGUAGE_RUSSIAN},
+    {"the formula guard taken away once",
+     "Nome,Quantita,LarghezzaAnta\n'=SUM(A1),1,800\n''+1,1,800\n'abc,1,800\n",
      {{2, "=SUM(A1)", 1, 800}, {3, "'+1", 1, 800}, {4, "'abc", 1, 800}}},
-    {"blanks around numbers, empty cells keep the start", "Nome,Quantita,LarghezzaAnta\nA, 4 ,\n",
-     {{2, "A", 4, 0}}},
+    {"blanks around numbers, empty cells keep the start", "Nome,Quantita,LarghezzaAnta\nA, 4 ,\n", {{2, "A", 4, 0}}},
     {"a header only", "Nome,Quantita\n", {}},
 };
 
@@ -118,7 +126,8 @@ TEST(ElencoSerramenti, EveryColumnAndFlagIsRead)
     }
 }
 
-namespace {
+namespace
+{
 
 struct CasoRifiuto
 {
@@ -137,10 +146,12 @@ const CasoRifiuto kCasiRifiuto[] = {
     {"fewer fields than the header", "Nome,Quantita\nA\n", "Riga 2: 1 campi invece dei 2 dell'intestazione"},
     {"an unclosed quote at the end", "Nome,Quantita\nA,1\n\"B,1\n", "Riga 3: virgolette non chiuse"},
     {"a NUL byte", std::string("Nome,Quantita\nA,1\nB\0,1\n", 21), "Riga 3: carattere nullo: non e' un file di testo"},
-    {"a decimal size", "Nome;LarghezzaAnta\nA;1.200,5\n", "Riga 2, colonna LarghezzaAnta: \"1.200,5\" non e' un numero intero"},
+    {"a decimal size", "Nome;LarghezzaAnta\nA;1.200,5\n",
+     "Riga 2, colonna LarghezzaAnta: \"1.200,5\" non e' un numero intero"},
     {"a size beyond any integer", "Nome,AltezzaAnta\nA,1000000000000\n",
      "Riga 2, colonna AltezzaAnta: \"1000000000000\" non e' un numero intero"},
-    {"a flag other than 0 or 1", "Nome,Kit6PuntiChiusura\nA,2\n", "Riga 2, colonna Kit6PuntiChiusura: \"2\" non e' 0 o 1"},
+    {"a flag other than 0 or 1", "Nome,Kit6PuntiChiusura\nA,2\n",
+     "Riga 2, colonna Kit6PuntiChiusura: \"2\" non e' 0 o 1"},
     {"a word for a flag", "Nome,Kit8PuntiChiusura\nA,si\n",
      "Riga 2, colonna Kit8PuntiChiusura: \"si\" non e' un numero intero"},
     {"more rows than the order may hold", "Nome\nA\nB\nC\nD\n",
@@ -186,9 +197,10 @@ TEST(ElencoSerramenti, HostileSizesAreRefusedOrReadWithoutHarm)
 
 TEST(ElencoSerramenti, WrittenListReadsBackExactly)
 {
-    const char* nomi[] = {"Cucina", "=SUM(A1:A9)", "+39 02", "-5", "@casa", "'=gia' protetto", "''-due", "'apostrofo",
-                          "a, b; c", "virgolette \"dentro\"", "riga\ndue", "ritorno\r\n", " spazi ", "",
-                          "\xD0\x9A\xD1\x83\xD1\x85\xD0\xBD\xD1\x8F"};
+    const char* nomi[] = {
+        "Cucina",          "=SUM(A1:A9)", "+39 02",     "-5",      "@casa",
+        "'=gia' protetto", "''-due",      "'apostrofo", "a, b; c", "virgolette \"dentro\"",
+        "riga\ndue",       "ritorno\r\n", " spazi ",    "",        "\xD0\x9A\xD1\x83\xD1\x85\xD0\xBD\xD1\x8F"};
     std::vector<CSerramento> serramenti;
     int i = 0;
     for (const char* nome : nomi)

@@ -22,7 +22,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr int kEstrusore = 2;
 constexpr int kProfilo = 202; // a sormonto profile: hinge types 1 to 3
@@ -62,9 +63,10 @@ protected:
         m.EditText(ID_TEXT_QUANTITA, wxS("3"));
         m.Select(ID_RADIO_TIPOLOGIA, f.tipologia);
         m.Select(ID_RADIO_FULCRO, 1);
-        for (const auto& [id, value] : {std::pair{ID_TEXT_LARGHEZZA, f.larghezza}, {ID_TEXT_ALTEZZA, f.altezza},
-                                        {ID_TEXT_SPESSORE, f.spessore}, {ID_TEXT_LARGHEZZA_AFFIANCATA,
-                                                                         f.larghezzaAffiancata}})
+        for (const auto& [id, value] : {std::pair{ID_TEXT_LARGHEZZA, f.larghezza},
+                                        {ID_TEXT_ALTEZZA, f.altezza},
+                                        {ID_TEXT_SPESSORE, f.spessore},
+                                        {ID_TEXT_LARGHEZZA_AFFIANCATA, f.larghezzaAffiancata}})
         {
             if (value == 0)
                 continue;
@@ -184,8 +186,8 @@ TEST_F(SerramentiInBloccoTest, RefusedRowsAreNamedWithTheDialogsWordsAndLeaveThe
     }
 
     // Told to go on, the order takes the good row only, after its own entries.
-    const EsitoImportazione altri = ImportaSerramenti(commessa, Righe(righe), Context(), [](size_t, const auto&)
-                                                      { return true; });
+    const EsitoImportazione altri =
+        ImportaSerramenti(commessa, Righe(righe), Context(), [](size_t, const auto&) { return true; });
     EXPECT_EQ(altri.primo, 1u);
     EXPECT_EQ(altri.aggiunti, 1u);
     EXPECT_EQ(commessa.Serramenti, (std::vector<CSerramento>{buono, buono}));
@@ -232,7 +234,8 @@ TEST_F(SerramentiInBloccoTest, AGroupChangeRecomputesTheChangedAndKeepsTheRefuse
     EXPECT_TRUE(commessa.Modificata);
 }
 
-namespace {
+namespace
+{
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -279,8 +282,8 @@ TEST_F(SerramentiInBloccoTest, Km4ImportWritesNothingOnRefusedRowsOrAFileThatIsN
 {
     const wxString list = m_dir.File(wxS("list.csv"));
     const wxString out = m_dir.File(wxS("out.km4"));
-    const std::vector<std::string> order = {"-o", S(out), "--extruder", "2", "--profile", "202", "--catalogue",
-                                            KM4_DEMO_CATALOGUE};
+    const std::vector<std::string> order = {"-o",        S(out), "--extruder",  "2",
+                                            "--profile", "202",  "--catalogue", KM4_DEMO_CATALOGUE};
     auto import = [&](std::vector<std::string> extra)
     {
         std::vector<std::string> args = {"import", S(list)};
@@ -354,13 +357,13 @@ TEST_F(SerramentiInBloccoTest, Km4SetChangesTheChosenEntriesUnlessOneIsRefused)
     spessa.spessore = 40;
     EXPECT_EQ(result.GetSerramento(2), Digita(spessa));
 
-    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-             {"set", S(job), "Spessore=4", "-o", S(out)},
-             {"set", S(job), "SpessoreVetro=4,5", "-o", S(out)},
-             {"set", S(job), "SpessoreVetro=30", "--entries", "4", "-o", S(out)},
-             {"set", S(job), "SpessoreVetro=30", "--entries", "2-1", "-o", S(out)},
-             {"set", S(job), "SpessoreVetro=30"},
-             {"set", S(job), "-o", S(out)}})
+    for (const std::vector<std::string>& bad :
+         std::vector<std::vector<std::string>>{{"set", S(job), "Spessore=4", "-o", S(out)},
+                                               {"set", S(job), "SpessoreVetro=4,5", "-o", S(out)},
+                                               {"set", S(job), "SpessoreVetro=30", "--entries", "4", "-o", S(out)},
+                                               {"set", S(job), "SpessoreVetro=30", "--entries", "2-1", "-o", S(out)},
+                                               {"set", S(job), "SpessoreVetro=30"},
+                                               {"set", S(job), "-o", S(out)}})
         EXPECT_EQ(RunKm4(bad).status, 2) << bad[2];
     EXPECT_FALSE(wxFileName::FileExists(out));
 }

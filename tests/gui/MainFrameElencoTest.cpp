@@ -67,8 +67,9 @@ struct Lingua
 };
 
 const Lingua kLingue[] = {
-    {"it", wxLANGUAGE_ITALIAN, "Aggiungi gli altri", "2 serramenti su 4 possono essere aggiunti alla commessa; queste "
-                                                     "righe sono state rifiutate:"},
+    {"it", wxLANGUAGE_ITALIAN, "Aggiungi gli altri",
+     "2 serramenti su 4 possono essere aggiunti alla commessa; queste "
+     "righe sono state rifiutate:"},
     {"ru", wxLANGUAGE_RUSSIAN, "Добавить остальные", "2 из 4 окон можно добавить в заказ; эти строки отклонены:"},
 };
 
@@ -125,25 +126,25 @@ TEST_P(MainFrameElencoTest, AnImportSaysWhatCameInAndAddsTheOthersOnlyWhenAsked)
     const wxString titolo = _("Importa elenco serramenti");
     for (const bool aggiungi : {false, true})
     {
-        wxTEST_DIALOG(Menu(ID_MENU_IMPORTA_ELENCO), ExpectFile(titolo, list),
-                      CExpectDialog<CRiepilogoElencoDialog>(
-                          [&](CRiepilogoElencoDialog* dialog)
-                          {
-                              EXPECT_EQ(wxString::FromUTF8(lingua.importati), dialog->GetTesto());
-                              EXPECT_EQ(wxString::Format(_("Riga %s (%s): %s"), wxS("3"), wxS("Bagno"),
-                                                         _("Quantita' mancante")) +
-                                            wxS("\n") +
-                                            wxString::Format(_("Riga %s (%s): %s"), wxS("4"), wxS("Sala"),
-                                                             wxString::Format(_("Lo spessore del vetro deve essere "
-                                                                                "compreso tra %d e %d"),
-                                                                              4, 50)) +
-                                            wxS("\n"),
-                                        dialog->GetRifiutati());
-                              EXPECT_EQ(wxString::FromUTF8(lingua.aggiungiAltri), dialog->GetRisposte().at(0));
-                              if (aggiungi)
-                                  Screenshot(dialog, wxS("import-summary-") + wxString(lingua.code));
-                              return aggiungi ? 0 : 1;
-                          }));
+        wxTEST_DIALOG(
+            Menu(ID_MENU_IMPORTA_ELENCO), ExpectFile(titolo, list),
+            CExpectDialog<CRiepilogoElencoDialog>(
+                [&](CRiepilogoElencoDialog* dialog)
+                {
+                    EXPECT_EQ(wxString::FromUTF8(lingua.importati), dialog->GetTesto());
+                    EXPECT_EQ(wxString::Format(_("Riga %s (%s): %s"), wxS("3"), wxS("Bagno"), _("Quantita' mancante")) +
+                                  wxS("\n") +
+                                  wxString::Format(_("Riga %s (%s): %s"), wxS("4"), wxS("Sala"),
+                                                   wxString::Format(_("Lo spessore del vetro deve essere "
+                                                                      "compreso tra %d e %d"),
+                                                                    4, 50)) +
+                                  wxS("\n"),
+                              dialog->GetRifiutati());
+                    EXPECT_EQ(wxString::FromUTF8(lingua.aggiungiAltri), dialog->GetRisposte().at(0));
+                    if (aggiungi)
+                        Screenshot(dialog, wxS("import-summary-") + wxString(lingua.code));
+                    return aggiungi ? 0 : 1;
+                }));
         if (!aggiungi)
         {
             // "Add nothing" leaves the order untouched.
@@ -202,52 +203,51 @@ TEST_P(MainFrameElencoTest, AGroupChangeGoesToTheSelectedWindowsAndListsThoseItW
     SelectRow(2);
     EXPECT_TRUE(enabled());
 
-    wxTEST_DIALOG(
-        Menu(ID_MENU_MODIFICA_SELEZIONATI),
-        CExpectDialog<CModificaGruppoDialog>(
-            [&](CModificaGruppoDialog* dialog)
-            {
-                // Every field starts on "lascia invariato"; the hinge types are the profile's.
-                for (int scelta = 0; scelta < CModificaGruppoModel::kScelte; ++scelta)
-                {
-                    EXPECT_EQ(0, dialog->GetChoice(scelta)->GetSelection()) << scelta;
-                    EXPECT_EQ(_("lascia invariato"), dialog->GetChoice(scelta)->GetString(0)) << scelta;
-                }
-                EXPECT_EQ(4u, dialog->GetChoice(CModificaGruppoModel::TipoCerniera)->GetCount());
-                for (int numero = 0; numero < CModificaGruppoModel::kNumeri; ++numero)
-                    EXPECT_EQ(wxString(), dialog->GetText(numero)->GetValue());
-                // The espagnolette handles listed for the first window; picking the lever
-                // handles lists theirs, with "Nessuna".
-                wxChoice* tipo = dialog->GetChoice(CModificaGruppoModel::TipoComando);
-                wxChoice* codici = dialog->GetChoice(CModificaGruppoModel::CodiceComando);
-                const wxArrayString cremonesi = codici->GetStrings();
-                tipo->SetSelection(2);
-                wxCommandEvent event(wxEVT_CHOICE, tipo->GetId());
-                event.SetEventObject(tipo);
-                event.SetInt(2);
-                tipo->HandleWindowEvent(event);
-                EXPECT_NE(cremonesi, codici->GetStrings());
-                EXPECT_EQ(_("Nessuna"), codici->GetString(codici->GetCount() - 1));
-                tipo->SetSelection(0);
-                event.SetInt(0);
-                tipo->HandleWindowEvent(event);
-                EXPECT_EQ(cremonesi, codici->GetStrings());
+    wxTEST_DIALOG(Menu(ID_MENU_MODIFICA_SELEZIONATI),
+                  CExpectDialog<CModificaGruppoDialog>(
+                      [&](CModificaGruppoDialog* dialog)
+                      {
+                          // Every field starts on "lascia invariato"; the hinge types are the profile's.
+                          for (int scelta = 0; scelta < CModificaGruppoModel::kScelte; ++scelta)
+                          {
+                              EXPECT_EQ(0, dialog->GetChoice(scelta)->GetSelection()) << scelta;
+                              EXPECT_EQ(_("lascia invariato"), dialog->GetChoice(scelta)->GetString(0)) << scelta;
+                          }
+                          EXPECT_EQ(4u, dialog->GetChoice(CModificaGruppoModel::TipoCerniera)->GetCount());
+                          for (int numero = 0; numero < CModificaGruppoModel::kNumeri; ++numero)
+                              EXPECT_EQ(wxString(), dialog->GetText(numero)->GetValue());
+                          // The espagnolette handles listed for the first window; picking the lever
+                          // handles lists theirs, with "Nessuna".
+                          wxChoice* tipo = dialog->GetChoice(CModificaGruppoModel::TipoComando);
+                          wxChoice* codici = dialog->GetChoice(CModificaGruppoModel::CodiceComando);
+                          const wxArrayString cremonesi = codici->GetStrings();
+                          tipo->SetSelection(2);
+                          wxCommandEvent event(wxEVT_CHOICE, tipo->GetId());
+                          event.SetEventObject(tipo);
+                          event.SetInt(2);
+                          tipo->HandleWindowEvent(event);
+                          EXPECT_NE(cremonesi, codici->GetStrings());
+                          EXPECT_EQ(_("Nessuna"), codici->GetString(codici->GetCount() - 1));
+                          tipo->SetSelection(0);
+                          event.SetInt(0);
+                          tipo->HandleWindowEvent(event);
+                          EXPECT_EQ(cremonesi, codici->GetStrings());
 
-                dialog->GetText(CModificaGruppoModel::Spessore)->ChangeValue(wxS("40"));
-                dialog->GetText(CModificaGruppoModel::Quantita)->ChangeValue(wxS("5"));
-                Screenshot(dialog, wxS("group-change-") + wxString(lingua.code));
-                EXPECT_TRUE(dialog->TransferDataFromWindow());
-                return wxID_OK;
-            }),
-        CExpectDialog<CRiepilogoElencoDialog>(
-            [&](CRiepilogoElencoDialog* dialog)
-            {
-                EXPECT_EQ(wxString::Format(_("Serramento %s (%s): %s"), wxS("2"), wxS("Scala"),
-                                           _("Non eseguibile con la cerniera selezionata")) +
-                              wxS("\n"),
-                          dialog->GetRifiutati());
-                return 0;
-            }));
+                          dialog->GetText(CModificaGruppoModel::Spessore)->ChangeValue(wxS("40"));
+                          dialog->GetText(CModificaGruppoModel::Quantita)->ChangeValue(wxS("5"));
+                          Screenshot(dialog, wxS("group-change-") + wxString(lingua.code));
+                          EXPECT_TRUE(dialog->TransferDataFromWindow());
+                          return wxID_OK;
+                      }),
+                  CExpectDialog<CRiepilogoElencoDialog>(
+                      [&](CRiepilogoElencoDialog* dialog)
+                      {
+                          EXPECT_EQ(wxString::Format(_("Serramento %s (%s): %s"), wxS("2"), wxS("Scala"),
+                                                     _("Non eseguibile con la cerniera selezionata")) +
+                                        wxS("\n"),
+                                    dialog->GetRifiutati());
+                          return 0;
+                      }));
 
     EXPECT_EQ(scala, Commessa().GetSerramento(1));
     for (const size_t i : {0u, 2u})

@@ -10,7 +10,6 @@
 
 #include <cstdio>
 
-
 bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, EntryCommandOptions& options,
                            const ExtraOptions& extra)
 {
@@ -55,8 +54,8 @@ bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, 
     return true;
 }
 
-int EntryCommandJob::Open(const std::vector<wxString>& args, bool allowOutput, const char* command,
-                          IReporter& reporter, const ExtraOptions& extra)
+int EntryCommandJob::Open(const std::vector<wxString>& args, bool allowOutput, const char* command, IReporter& reporter,
+                          const ExtraOptions& extra)
 {
     if (!ParseEntryCommandArgs(args, allowOutput, options, extra))
         return UsageError(command);

@@ -16,7 +16,8 @@
 #include <cstdio>
 #include <optional>
 
-namespace {
+namespace
+{
 
 struct ImportOptions
 {
@@ -72,8 +73,8 @@ int RunImport(const std::vector<wxString>& args)
     EntryCommandOptions options;
     // The order's header comes from the order the rows join, or from the options: not both.
     if (!ParseEntryCommandArgs(args, true, options, extra) || badValue || options.outPath.empty() ||
-        options.allowEmpty || options.force || (!import.into.empty() && (import.cliente || import.descrizione ||
-                                                                         import.estrusore || import.profilo)))
+        options.allowEmpty || options.force ||
+        (!import.into.empty() && (import.cliente || import.descrizione || import.estrusore || import.profilo)))
         return UsageError("import");
     wxLocale locale;
     UseLanguage(locale, options.language);
@@ -117,15 +118,15 @@ int RunImport(const std::vector<wxString>& args)
         return lettura == LetturaElenco::Malformato ? 2 : 1;
     }
     if (!elenco.codifica.empty())
-        reporter.ShowInfo(wxString::Format(_("Il file non e' in UTF-8: e' stato letto nella codifica %s"),
-                                           elenco.codifica));
+        reporter.ShowInfo(
+            wxString::Format(_("Il file non e' in UTF-8: e' stato letto nella codifica %s"), elenco.codifica));
 
     wxString serviceText;
     wxSQLite3Database db;
     if (!OpenExistingCatalogue(db, options.cataloguePath, serviceText, reporter))
         return 1;
-    const EntryContext context{db, reporter, options.languageId, options.isFrench, commessa.Estrusore,
-                               commessa.Profilo};
+    const EntryContext context{
+        db, reporter, options.languageId, options.isFrench, commessa.Estrusore, commessa.Profilo};
     const EsitoImportazione esito =
         ImportaSerramenti(commessa, elenco.righe, context, [&](size_t, const auto&) { return import.skipRefused; });
     CloseCatalogue(db);

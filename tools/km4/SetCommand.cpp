@@ -14,7 +14,8 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 // "1,3,5-9": entry numbers from 1, as the list shows them, into positions from 0. False on
 // anything else, a number past the order's end included.

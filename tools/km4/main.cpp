@@ -31,8 +31,14 @@ const Km4Command kCommands[] = {
      "JOB.km4 --report order|workshop|entries --format csv|html|pdf -o OUT [--company TEXT] [--catalogue FILE] "
      "[--language it|fr|de|en|es|ru]",
      RunExport, "the order or workshop report as a file (workshop only as html), or the window list (csv)"},
-    {"import", "LIST.csv -o OUT.km4 [--into JOB.km4] [--customer TEXT] [--description TEXT] [--extruder ID] [--profile ID] [--skip-refused] [--catalogue FILE] [--language it|fr|de|en|es|ru]", RunImport, "the windows of a window list (CSV) as a new order or added to an order"},
-    {"set", "JOB.km4 FIELD=VALUE... [--entries 1,3,5-9] -o OUT.km4 [--skip-refused] [--force] [--catalogue FILE] [--language it|fr|de|en|es|ru]", RunSet, "the same fields for many entries, each checked and recomputed"},
+    {"import",
+     "LIST.csv -o OUT.km4 [--into JOB.km4] [--customer TEXT] [--description TEXT] [--extruder ID] [--profile ID] "
+     "[--skip-refused] [--catalogue FILE] [--language it|fr|de|en|es|ru]",
+     RunImport, "the windows of a window list (CSV) as a new order or added to an order"},
+    {"set",
+     "JOB.km4 FIELD=VALUE... [--entries 1,3,5-9] -o OUT.km4 [--skip-refused] [--force] [--catalogue FILE] [--language "
+     "it|fr|de|en|es|ru]",
+     RunSet, "the same fields for many entries, each checked and recomputed"},
     {"update-check", "[--url URL] [--catalogue FILE]", RunUpdateCheck,
      "installed and available versions of catalogue and program, and which is newer"},
     {"update-catalogue", "[--url URL] [--catalogue FILE]", RunUpdateCatalogue,
