@@ -4,6 +4,7 @@
 
 #include "mainframe/ui/MainFrame.h"
 
+#include "app/Language.h"
 #include "app/ui/Kolmexa4App.h"
 #include "base/NumberFormat.h"
 #include "base/WindowIds.h"
@@ -54,7 +55,11 @@ void CMainFrame::OnImportaElenco(wxCommandEvent&)
     ApplyDefaults(app.m_settings, nuovo);
     ElencoSerramenti elenco;
     wxString errore;
-    if (LeggiFileElenco(dialog.GetPath(), nuovo, app.m_locale.GetLanguage(), elenco, errore,
+    // The interface language as the catalogue's follows it: the locale itself may be missing on
+    // a system that has not generated it.
+    const int lingua = app.m_settings.LanguageID == CatalogueLanguageId(wxLANGUAGE_RUSSIAN) ? wxLANGUAGE_RUSSIAN
+                                                                                             : wxLANGUAGE_ITALIAN;
+    if (LeggiFileElenco(dialog.GetPath(), nuovo, lingua, elenco, errore,
                         kMaxSerramenti - commessa->GetCount()) != LetturaElenco::Letto)
     {
         app.GetReporter().ShowError(errore);

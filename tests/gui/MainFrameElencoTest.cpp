@@ -78,11 +78,10 @@ class MainFrameElencoTest : public MainFrameTest, public testing::WithParamInter
 protected:
     void SetUp() override
     {
-        if (GetParam().language != wxLANGUAGE_ITALIAN)
-            StartLanguage(m_locale, GetParam().language, wxS(KM4_PROGRAM_DIR "/languages"));
-        Settings().EstrusoreID = 2;
-        Settings().ProfiloID = 202;
         ResetApp();
+        if (GetParam().language != wxLANGUAGE_ITALIAN)
+            Settings().LanguageID =
+                StartLanguage(m_locale, GetParam().language, wxS(KM4_PROGRAM_DIR "/languages")).languageId;
         Settings().EstrusoreID = 2;
         Settings().ProfiloID = 202;
         // The remembered choices a new window starts from: the list leaves them out.
@@ -178,6 +177,19 @@ TEST_P(MainFrameElencoTest, AnImportSaysWhatCameInAndAddsTheOthersOnlyWhenAsked)
     const wxString out = m_dir.File(wxS("uscita.csv"));
     wxTEST_DIALOG(Menu(ID_MENU_ESPORTA_ELENCO), ExpectFile(_("Esporta elenco serramenti"), out));
     EXPECT_EQ(CsvElencoSerramenti(Commessa().Serramenti), ReadFileBytes(out));
+
+    // A spreadsheet's own code page: Windows-1251 under the Russian interface, 1252 otherwise.
+    const bool russo = lingua.language == wxLANGUAGE_RUSSIAN;
+    ASSERT_TRUE(WriteFileBytes(list.utf8_string(), std::string("Nome;Quantita;LarghezzaAnta;AltezzaAnta;SpessoreVetro\r\n") +
+                                                       (russo ? "\xCA\xF3\xF5\xED\xFF" : "Citt\xE0") +
+                                                       ";1;800;1200;24\r\n"));
+    wxTEST_DIALOG(Menu(ID_MENU_IMPORTA_ELENCO), ExpectFile(titolo, list),
+                  CExpectMessage(wxString::Format(_("Il file non e' in UTF-8: e' stato letto nella codifica %s"),
+                                                  russo ? wxS("Windows-1251") : wxS("Windows-1252")) +
+                                     wxS("\n\n") + wxString::Format(_("%s serramenti importati."), wxS("1")),
+                                 wxID_OK));
+    EXPECT_EQ(wxString::FromUTF8(russo ? "\xD0\x9A\xD1\x83\xD1\x85\xD0\xBD\xD1\x8F" : "Citt\xC3\xA0"),
+              Commessa().Serramenti.back().Nome);
 }
 
 TEST_P(MainFrameElencoTest, AGroupChangeGoesToTheSelectedWindowsAndListsThoseItWouldRefuse)
