@@ -12,7 +12,6 @@
 #include <wx/intl.h>
 #include <wx/wxsqlite3.h>
 
-#include <climits>
 #include <cstdio>
 #include <optional>
 
@@ -28,15 +27,6 @@ struct ImportOptions
     std::optional<int> profilo;
     bool skipRefused = false;
 };
-
-bool ParseId(const wxString& text, int& value)
-{
-    long n = 0;
-    if (!text.ToLong(&n) || n < INT_MIN || n > INT_MAX)
-        return false;
-    value = static_cast<int>(n);
-    return true;
-}
 
 } // namespace
 
@@ -62,7 +52,7 @@ int RunImport(const std::vector<wxString>& args)
             import.cliente = value;
         else if (option == wxS("--description"))
             import.descrizione = value;
-        else if (!ParseId(value, id))
+        else if (!ParseInt(value, id))
             badValue = true;
         else if (option == wxS("--extruder"))
             import.estrusore = id;

@@ -11,6 +11,7 @@
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -53,6 +54,15 @@ void PrintUsage(FILE* out)
 }
 
 } // namespace
+
+bool ParseInt(const wxString& text, int& value)
+{
+    long parsed = 0;
+    if (!text.ToLong(&parsed) || parsed < INT_MIN || parsed > INT_MAX)
+        return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
 
 void PrintLine(const wxString& text)
 {
