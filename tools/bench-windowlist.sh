@@ -2,8 +2,9 @@
 # Many windows at once against `km4 recompute` of the same order, whole process: importing
 # the 2,000 windows of the benchmark order from a window list, and one change of all 2,000.
 # The benchmark order's handle codes are made ones the entry dialog offers for each window's
-# side first (4785 for every espagnolette, 4791.L/R for the lever handles), so that the rows
-# are computed rather than refused.
+# side first (4785 for every espagnolette, 4791.L/R for the lever handles), and its glass 10 mm,
+# which every hinge carries on every size of the order, so that the rows are computed rather
+# than refused; the change of all of them (a thinner glass, another quantity) refuses none.
 # Usage: tools/bench-windowlist.sh [BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -35,6 +36,7 @@ with open(sys.argv[1], newline="", encoding="utf-8") as raw, open(sys.argv[2], "
     for row in rows:
         lever = row["TipoComando"] == "1"
         row["CodiceComandoID"] = ("1132" if row["Apertura"] == "1" else "1131") if lever else "1123"
+        row["SpessoreVetro"] = "10"
         writer.writerow(row)
 PY
 header=(--customer "Serramenti Rossi" --extruder 2 --profile 202)
@@ -42,17 +44,23 @@ header=(--customer "Serramenti Rossi" --extruder 2 --profile 202)
 "$km4" import "$work/list.csv" -o "$work/order.km4" "${header[@]}" --skip-refused 2>/dev/null
 echo "$("$km4" import "$work/list.csv" -o "$work/check.km4" "${header[@]}" --skip-refused 2>/dev/null) of 2000 rows"
 
-TIMEFORMAT='%R'
-median_ms() {
+# Wall and processor (user + system) time of each run; on a machine others share, the processor
+# time is the steadier figure.
+TIMEFORMAT='%R %U %S'
+median() { sort -n | awk '{ v[NR] = $1 } END { printf "%d", v[int((NR + 1) / 2)] }'; }
+measure() { # prints "wall_ms cpu_ms", the medians of $runs runs
   local samples
   samples="$(for _ in $(seq "$runs"); do { time "$@" >/dev/null 2>&1; } 2>&1; done)"
-  echo "$samples" | awk '{ print $1 * 1000 }' | sort -n | awk '{ v[NR] = $1 } END { printf "%d", v[int((NR + 1) / 2)] }'
+  echo "$(echo "$samples" | awk '{ print $1 * 1000 }' | median) $(echo "$samples" | awk '{ print ($2 + $3) * 1000 }' | median)"
 }
-recompute=$(median_ms "$km4" recompute "$work/order.km4" -o "$work/recomputed.km4" --allow-empty)
-import=$(median_ms "$km4" import "$work/list.csv" -o "$work/imported.km4" "${header[@]}" --skip-refused)
-change=$(median_ms "$km4" set "$work/order.km4" SpessoreVetro=20 Quantita=2 -o "$work/changed.km4" --skip-refused)
+read -r recompute recomputeCpu < <(measure "$km4" recompute "$work/order.km4" -o "$work/recomputed.km4" --allow-empty)
+read -r import importCpu < <(measure "$km4" import "$work/list.csv" -o "$work/imported.km4" "${header[@]}" --skip-refused)
+read -r change changeCpu < <(measure "$km4" set "$work/order.km4" SpessoreVetro=8 Quantita=2 -o "$work/changed.km4" \
+  --skip-refused)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-echo "median of $runs runs, wall, whole process:"
-printf "recompute          %5d ms\n" "$recompute"
-printf "import 2,000 rows  %5d ms  (%sx recompute)\n" "$import" "$(ratio "$import" "$recompute")"
-printf "set on all 2,000   %5d ms  (%sx recompute)\n" "$change" "$(ratio "$change" "$recompute")"
+echo "median of $runs runs, whole process:     wall              processor"
+printf "recompute          %6d ms               %6d ms\n" "$recompute" "$recomputeCpu"
+printf "import 2,000 rows  %6d ms (%sx)       %6d ms (%sx recompute)\n" "$import" "$(ratio "$import" "$recompute")" \
+  "$importCpu" "$(ratio "$importCpu" "$recomputeCpu")"
+printf "set on all 2,000   %6d ms (%sx)       %6d ms (%sx recompute)\n" "$change" "$(ratio "$change" "$recompute")" \
+  "$changeCpu" "$(ratio "$changeCpu" "$recomputeCpu")"
