@@ -159,6 +159,27 @@ bool CDatiSerramentoModel::NessunaCernieraEseguibile() const
     return true;
 }
 
+wxString SceltaMancante(int choiceId)
+{
+    switch (choiceId)
+    {
+    case ID_CHOICE_CERNIERA:
+        return _("Non e' stata selezionata nessuna cerniera");
+    case ID_CHOICE_FINITURA_CERNIERA:
+        return _("Non e' stata selezionata nessuna finitura per la cerniera");
+    case ID_CHOICE_CODICE_COMANDO:
+        return _("Non e' stata selezionata nessuna cremonese o martellina");
+    case ID_CHOICE_FINITURA_COMANDO:
+        return _("Non e' stata selezionata nessuna finitura per cremonese o martellina");
+    case ID_CHOICE_FERROGLIERE:
+        return _("Non e' stata selezionata nessuna ferrogliera");
+    case ID_CHOICE_PALETTO:
+        return _("Non e' stato selezionato nessun paletto");
+    default:
+        return wxString();
+    }
+}
+
 namespace {
 
 // The first reason why "OK" cannot store the entry, or empty.
@@ -181,21 +202,21 @@ wxString ErroreConferma(const CDatiSerramentoModel& m)
             _("Non e' possibile selezionare il Kit 8 punti di chiusura per larghezze inferiori a %d"),
             kLarghezzaMinKit8);
     if (!m.m_cerniere.Selected())
-        return _("Non e' stata selezionata nessuna cerniera");
+        return SceltaMancante(ID_CHOICE_CERNIERA);
     if (m.NessunaCernieraEseguibile())
         return _("Non eseguibile");
     if (m.CernieraNonEseguibile(m.m_cerniere.selection))
         return _("Non eseguibile con la cerniera selezionata");
     if (!m.m_finitureCerniera.Selected())
-        return _("Non e' stata selezionata nessuna finitura per la cerniera");
+        return SceltaMancante(ID_CHOICE_FINITURA_CERNIERA);
     if (!m.m_codiciComando.Selected())
-        return _("Non e' stata selezionata nessuna cremonese o martellina");
+        return SceltaMancante(ID_CHOICE_CODICE_COMANDO);
     if (s.CodiceComandoID != ComandoNessuno && !m.m_finitureComando.Selected())
-        return _("Non e' stata selezionata nessuna finitura per cremonese o martellina");
+        return SceltaMancante(ID_CHOICE_FINITURA_COMANDO);
     if (IsDoppia(s) && s.FerrogliereID < 0)
-        return _("Non e' stata selezionata nessuna ferrogliera");
+        return SceltaMancante(ID_CHOICE_FERROGLIERE);
     if (IsDoppia(s) && s.PalettoID < 0)
-        return _("Non e' stato selezionato nessun paletto");
+        return SceltaMancante(ID_CHOICE_PALETTO);
     return wxString();
 }
 

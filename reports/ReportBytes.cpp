@@ -1,8 +1,10 @@
 #include "reports/ReportBytes.h"
 
 #include "base/Reporter.h"
+#include "graphics/WindowDrawing.h"
 #include "job/Commessa.h"
 #include "reports/CsvExport.h"
+#include "reports/ElencoSerramentiCsv.h"
 #include "reports/PdfOfficina.h"
 #include "reports/PdfOrdine.h"
 #include "reports/ReportHtml.h"
@@ -16,6 +18,8 @@
 
 bool FormatoOfferto(TipoStampa tipo, FormatoReport formato)
 {
+    if (tipo == TipoElencoSerramenti)
+        return formato == FormatoReport::Csv;
     return tipo == TipoOrdine || formato != FormatoReport::Csv;
 }
 
@@ -48,7 +52,8 @@ std::vector<wxString> FigureHtml(TipoStampa tipo, const CCommessa& commessa, con
     std::vector<wxString> nomi{wxS("LogoTarvoStampe")};
     if (tipo == TipoOfficina)
         for (const CSerramento& e : commessa.Serramenti)
-            if (std::find(nomi.begin(), nomi.end(), FiguraSerramento(e)) == nomi.end())
+            // A drawn entry needs no fixed picture.
+            if (!CanDrawWindow(e) && std::find(nomi.begin(), nomi.end(), FiguraSerramento(e)) == nomi.end())
                 nomi.push_back(FiguraSerramento(e));
     std::vector<wxString> paths;
     for (const wxString& nome : nomi)
@@ -73,6 +78,11 @@ bool ReportBytes(TipoStampa tipo, FormatoReport formato, const CCommessa& commes
     bytes.clear();
     if (!FormatoOfferto(tipo, formato))
         return false;
+    if (tipo == TipoElencoSerramenti)
+    {
+        bytes = CsvElencoSerramenti(commessa.Serramenti);
+        return true;
+    }
     if (formato == FormatoReport::Html)
     {
         bytes = Utf8Text(DocumentoHtml(tipo, commessa, intestazione));

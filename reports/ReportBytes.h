@@ -17,6 +17,8 @@ enum TipoStampa
 {
     TipoOfficina = 0,
     TipoOrdine = 1,
+    // The window list, for a spreadsheet; made by km4 and the main window, not the print dialog.
+    TipoElencoSerramenti = 2,
 };
 
 enum class FormatoReport
@@ -26,7 +28,8 @@ enum class FormatoReport
     Pdf,
 };
 
-// The order report comes as CSV, HTML or PDF, the workshop report as HTML or PDF.
+// The order report comes as CSV, HTML or PDF, the workshop report as HTML or PDF, the window
+// list as CSV only.
 bool FormatoOfferto(TipoStampa tipo, FormatoReport formato);
 
 // Whether the report names the order's extruder and profile; only then are the names worth

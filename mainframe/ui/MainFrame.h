@@ -113,6 +113,12 @@ private:
     void OnListContextMenu(wxContextMenuEvent& event);
     void OnSelectionUpdate(wxUpdateUIEvent& event);
     void OnRecentFile(wxCommandEvent& event);
+    // Many windows at once (MainFrameElenco.cpp).
+    void OnImportaElenco(wxCommandEvent& event);
+    void OnEsportaElenco(wxCommandEvent& event);
+    void OnEsportaElencoUpdate(wxUpdateUIEvent& event);
+    void OnModificaSelezionati(wxCommandEvent& event);
+    void OnModificaSelezionatiUpdate(wxUpdateUIEvent& event);
     void OnCopiaRecuperoTimer(wxTimerEvent& event);
 
     // The order's unsaved work is gone for good (saved, or dropped by the user).

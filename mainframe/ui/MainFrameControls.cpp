@@ -36,6 +36,8 @@ std::unique_ptr<wxMenu> CMainFrame::CreaMenuSerramenti()
     menu->Append(ID_BUTTON_MODIFICA, _("Modifica"));
     menu->Append(ID_BUTTON_DUPLICA, _("Duplica\tCtrl-D"));
     menu->Append(ID_BUTTON_ELIMINA, _("Elimina"));
+    menu->AppendSeparator();
+    menu->Append(ID_MENU_MODIFICA_SELEZIONATI, _("Modifica serramenti selezionati..."));
     return menu;
 }
 
@@ -49,6 +51,11 @@ void CMainFrame::BuildMenuBar()
     m_fileMenu->Append(wxID_SAVE, wxString(), wxString(), wxITEM_NORMAL);
     MostraComandoSalva();
     m_fileMenu->Append(wxID_SAVEAS, _("Salva commessa con nome...\tCtrl-Shift-S"), wxString(), wxITEM_NORMAL);
+    m_fileMenu->AppendSeparator();
+    m_fileMenu->Append(ID_MENU_IMPORTA_ELENCO, _("Importa elenco serramenti..."), wxString(), wxITEM_NORMAL);
+    m_fileMenu->Append(ID_MENU_ESPORTA_ELENCO, _("Esporta elenco serramenti..."), wxString(), wxITEM_NORMAL);
+    m_fileMenu->Append(ID_MENU_MODIFICA_SELEZIONATI, _("Modifica serramenti selezionati..."), wxString(),
+                       wxITEM_NORMAL);
     m_fileMenu->AppendSeparator();
     m_fileMenu->Append(wxID_PRINT, _("Stampa\tCtrl-P"), wxString(), wxITEM_NORMAL);
     m_fileMenu->AppendSeparator();

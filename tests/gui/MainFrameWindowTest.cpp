@@ -36,7 +36,8 @@ TEST_F(MainFrameTest, OpensOnANewOrderWithItsMenusToolbarAndControls)
     EXPECT_EQ(wxS("Strumenti"), bar->GetMenuLabel(1));
     EXPECT_EQ(wxS("?"), bar->GetMenuLabel(2));
     EXPECT_EQ(wxS("Nuova commessa\tCtrl-N|Apri commessa\tCtrl-O|Salva commessa\tCtrl-S|"
-                  "Salva commessa con nome...\tCtrl-Shift-S|---|Stampa\tCtrl-P|---|Esci|"),
+                  "Salva commessa con nome...\tCtrl-Shift-S|---|Importa elenco serramenti...|"
+                  "Esporta elenco serramenti...|Modifica serramenti selezionati...|---|Stampa\tCtrl-P|---|Esci|"),
               MenuLabels(bar->GetMenu(0)));
     EXPECT_EQ(wxS("Opzioni|"), MenuLabels(bar->GetMenu(1)));
     EXPECT_EQ(wxS("Ricerca aggiornamenti|---|Informazioni su Kolmexa4|"), MenuLabels(bar->GetMenu(2)));

@@ -25,6 +25,9 @@ struct Km4Command
 // status of a usage error. Every command's usage error goes out through here.
 int UsageError(const char* name);
 
+// Whether the whole argument is a number that fits an int; then it is in value.
+bool ParseInt(const wxString& text, int& value);
+
 // Output goes to stdout as UTF-8.
 void PrintLine(const wxString& text);
 
@@ -60,6 +63,8 @@ int RunThickness(const std::vector<wxString>& args);
 int RunRecompute(const std::vector<wxString>& args);
 int RunCheck(const std::vector<wxString>& args);
 int RunExport(const std::vector<wxString>& args);
+int RunImport(const std::vector<wxString>& args);
+int RunSet(const std::vector<wxString>& args);
 int RunUpdateCheck(const std::vector<wxString>& args);
 int RunUpdateCatalogue(const std::vector<wxString>& args);
 int RunPublishCatalogue(const std::vector<wxString>& args);

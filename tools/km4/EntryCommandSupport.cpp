@@ -1,15 +1,17 @@
 #include "tools/km4/EntryCommandSupport.h"
 
 #include "tools/km4/Command.h"
+#include "tools/km4/StderrReporter.h"
 
 #include "app/Language.h"
 
 #include <wx/intl.h>
 #include <wx/wxsqlite3.h>
 
-#include <utility>
+#include <cstdio>
 
-bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, EntryCommandOptions& options)
+bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, EntryCommandOptions& options,
+                           const ExtraOptions& extra)
 {
     int language = wxLANGUAGE_ITALIAN;
     options.cataloguePath = DefaultCataloguePath();
@@ -35,6 +37,8 @@ bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, 
             if (language < 0)
                 return false;
         }
+        else if (extra && extra(args, i))
+            continue;
         else if (!arg.StartsWith(wxS("-")) && options.jobPath.empty())
             options.jobPath = arg;
         else
@@ -50,10 +54,10 @@ bool ParseEntryCommandArgs(const std::vector<wxString>& args, bool allowOutput, 
     return true;
 }
 
-int EntryCommandJob::Open(const std::vector<wxString>& args, bool allowOutput, const char* command,
-                          IReporter& reporter)
+int EntryCommandJob::Open(const std::vector<wxString>& args, bool allowOutput, const char* command, IReporter& reporter,
+                          const ExtraOptions& extra)
 {
-    if (!ParseEntryCommandArgs(args, allowOutput, options))
+    if (!ParseEntryCommandArgs(args, allowOutput, options, extra))
         return UsageError(command);
     UseLanguage(locale, options.language);
     wxString serviceText;
@@ -68,22 +72,25 @@ EntryContext EntryCommandJob::Context(IReporter& reporter)
     return EntryContext{db, reporter, options.languageId, options.isFrench, commessa.Estrusore, commessa.Profilo};
 }
 
-void CCapturingReporter::ShowError(const wxString& text)
+void PrintRifiutati(const char* what, const std::vector<SerramentoRifiutato>& rifiutati)
 {
-    if (m_capturing)
-        m_captured.push_back(text);
-    else
-        m_next.ShowError(text);
+    for (const SerramentoRifiutato& r : rifiutati)
+    {
+        // A name of a whole page would hide the message behind it.
+        const wxString nome = r.nome.length() > 60 ? r.nome.Left(60) + wxS("...") : r.nome;
+        std::fprintf(stderr, "%s %d (%s): %s\n", what, static_cast<int>(r.numero), nome.utf8_str().data(),
+                     r.motivo.utf8_str().data());
+    }
 }
 
-void CCapturingReporter::StartCapture()
+int SaveChangedJob(CCommessa& commessa, const wxString& out, bool force, CStderrReporter& reporter)
 {
-    m_captured.clear();
-    m_capturing = true;
-}
-
-std::vector<wxString> CCapturingReporter::StopCapture()
-{
-    m_capturing = false;
-    return std::move(m_captured);
+    if (reporter.ErrorCount() > 0)
+    {
+        std::fputs("km4: the catalogue could not be read completely; nothing was written\n", stderr);
+        return 1;
+    }
+    if (!MayWriteJobFile(out, force))
+        return 1;
+    return commessa.Save(out, reporter) ? 0 : 1;
 }

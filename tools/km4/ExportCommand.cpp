@@ -37,6 +37,8 @@ std::optional<TipoStampa> ReportNamed(const wxString& name)
         return TipoOrdine;
     if (name == wxS("workshop"))
         return TipoOfficina;
+    if (name == wxS("entries"))
+        return TipoElencoSerramenti;
     return std::nullopt;
 }
 

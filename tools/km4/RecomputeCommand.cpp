@@ -57,22 +57,15 @@ int RunRecompute(const std::vector<wxString>& args)
     }
     CloseCatalogue(job.db);
 
-    // A list cut short by a database error would replace a good one: keep the file as it was.
-    if (reporter.ErrorCount() > 0)
-    {
-        std::fputs("km4: the catalogue could not be read completely; nothing was written\n", stderr);
-        return 1;
-    }
     // A catalogue that yields nothing would empty every list in silence.
-    if (!emptied.empty() && !job.options.allowEmpty)
+    if (reporter.ErrorCount() == 0 && !emptied.empty() && !job.options.allowEmpty)
     {
         for (const wxString& entry : emptied)
             std::fprintf(stderr, "km4: entry %s would lose its parts list\n", entry.utf8_str().data());
         std::fputs("km4: nothing was written (--allow-empty writes the entries without their lists)\n", stderr);
         return 1;
     }
+    // A list cut short by a database error would replace a good one: the file stays as it was.
     const wxString target = job.options.outPath.empty() ? job.options.jobPath : job.options.outPath;
-    if (!MayWriteJobFile(target, job.options.force))
-        return 1;
-    return commessa.Save(target, reporter) ? 0 : 1;
+    return SaveChangedJob(commessa, target, job.options.force, reporter);
 }

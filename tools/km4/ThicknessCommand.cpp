@@ -4,22 +4,6 @@
 #include "entry/HingeTypes.h"
 #include "entry/Thickness.h"
 
-#include <climits>
-
-namespace {
-
-// The whole argument must be a number that fits an int.
-bool ParseInt(const wxString& text, int& value)
-{
-    long parsed = 0;
-    if (!text.ToLong(&parsed) || parsed < INT_MIN || parsed > INT_MAX)
-        return false;
-    value = static_cast<int>(parsed);
-    return true;
-}
-
-} // namespace
-
 int RunThickness(const std::vector<wxString>& args)
 {
     int height = 0;

@@ -12,6 +12,7 @@
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -29,9 +30,17 @@ const Km4Command kCommands[] = {
     {"check", "JOB.km4 [--catalogue FILE] [--language it|fr|de|en|es|ru]", RunCheck,
      "the confirmation checks of every entry"},
     {"export",
-     "JOB.km4 --report order|workshop --format csv|html|pdf -o OUT [--company TEXT] [--catalogue FILE] "
+     "JOB.km4 --report order|workshop|entries --format csv|html|pdf -o OUT [--company TEXT] [--catalogue FILE] "
      "[--language it|fr|de|en|es|ru]",
-     RunExport, "the order or workshop report as a file (workshop as html or pdf)"},
+     RunExport, "the order or workshop report as a file (workshop as html or pdf), or the window list (csv)"},
+    {"import",
+     "LIST.csv -o OUT.km4 [--into JOB.km4] [--customer TEXT] [--description TEXT] [--extruder ID] [--profile ID] "
+     "[--skip-refused] [--catalogue FILE] [--language it|fr|de|en|es|ru]",
+     RunImport, "the windows of a window list (CSV) as a new order or added to an order"},
+    {"set",
+     "JOB.km4 FIELD=VALUE... [--entries 1,3,5-9] -o OUT.km4 [--skip-refused] [--force] [--catalogue FILE] [--language "
+     "it|fr|de|en|es|ru]",
+     RunSet, "the same fields for many entries, each checked and recomputed"},
     {"update-check", "[--url URL] [--catalogue FILE]", RunUpdateCheck,
      "installed and available versions of catalogue and program, and which is newer"},
     {"update-catalogue", "[--url URL] [--catalogue FILE]", RunUpdateCatalogue,
@@ -47,6 +56,15 @@ void PrintUsage(FILE* out)
 }
 
 } // namespace
+
+bool ParseInt(const wxString& text, int& value)
+{
+    long parsed = 0;
+    if (!text.ToLong(&parsed) || parsed < INT_MIN || parsed > INT_MAX)
+        return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
 
 void PrintLine(const wxString& text)
 {
