@@ -7,16 +7,38 @@
 #include <wx/filefn.h>
 #include <wx/wxsqlite3.h>
 
+namespace
+{
+
+// A version the server's file did not give.
+wxString Versione(const wxString& text)
+{
+    return text.empty() ? wxString(wxS("-")) : text;
+}
+
+} // namespace
+
 void CAggiornamentiModel::ControllaVersioni()
 {
     m_controllato = true;
-    VersioniRemote versioni;
+    VersioniRemote lette;
     std::unique_ptr<IDownloader> downloader = CreaDownloader(m_context.urlAggiornamenti);
-    if (!LeggiVersioniRemote(*downloader, m_context.urlAggiornamenti, versioni, m_context.reporter))
+    const bool ok = LeggiVersioniRemote(*downloader, m_context.urlAggiornamenti, lette, m_context.reporter);
+    Risposta(ok, lette);
+}
+
+void CAggiornamentiModel::Risposta(bool lette, const VersioniRemote& risposta)
+{
+    m_controllato = true;
+    if (!lette)
     {
+        stato = StatoAggiornamenti::Errore;
         chiudi = true;
         return;
     }
+    stato = StatoAggiornamenti::Risposta;
+    versioniLette = true;
+    versioni = risposta;
     m_fileArchivi = versioni.archivi.file;
     m_fileProgramma = versioni.programma.file;
     mostraArchivi = VersionePiuRecente(versioni.archivi.versione, m_context.serviceText);
@@ -26,9 +48,11 @@ void CAggiornamentiModel::ControllaVersioni()
 
 void CAggiornamentiModel::IniziaScaricamento()
 {
+    stato = StatoAggiornamenti::Scaricamento;
     mostraScaricamento = true;
     pulsantiAbilitati = false;
     scaricamentoInCorso = true;
+    annulla = false;
 }
 
 void CAggiornamentiModel::ScaricaArchivi(IProgressoScaricamento& progresso)
@@ -41,14 +65,73 @@ void CAggiornamentiModel::ScaricaArchivi(IProgressoScaricamento& progresso)
     // After a failure the progress stays on screen and the buttons stay off until the user
     // closes the dialog.
     if (zip.empty())
+    {
+        stato = annulla ? StatoAggiornamenti::Annullato : StatoAggiornamenti::Errore;
         return;
+    }
     CatalogoInstallato catalogo{m_context.db, m_context.cataloguePath, m_context.serviceText};
     const bool installato = InstallaCatalogo(zip, catalogo, m_context.reporter);
     wxRemoveFile(zip);
     if (!installato)
+    {
+        stato = StatoAggiornamenti::Errore;
         return;
+    }
+    stato = StatoAggiornamenti::Completato;
     m_context.reporter.ShowInfo(_("Aggiornamento archivi terminato"));
     chiudi = true;
+}
+
+bool CAggiornamentiModel::ChiudiRichiesto()
+{
+    if (!scaricamentoInCorso)
+        return true;
+    annulla = true;
+    chiudi = true;
+    return false;
+}
+
+wxString CAggiornamentiModel::EtichettaRicerca() const
+{
+    if (stato == StatoAggiornamenti::Ricerca)
+        return _("Ricerca aggiornamenti in corso, si prega di attendere...");
+    return _("Ricerca aggiornamenti completata.");
+}
+
+wxString CAggiornamentiModel::EtichettaScaricamento() const
+{
+    switch (stato)
+    {
+    case StatoAggiornamenti::Annullato:
+        return _("Scaricamento annullato.");
+    case StatoAggiornamenti::Completato:
+        return _("Aggiornamento archivi terminato");
+    case StatoAggiornamenti::Errore:
+        return _("Aggiornamento archivi non riuscito.");
+    case StatoAggiornamenti::Ricerca:
+    case StatoAggiornamenti::Risposta:
+    case StatoAggiornamenti::Scaricamento:
+        break;
+    }
+    return _("Scaricamento in corso, si prega di attendere...");
+}
+
+wxString CAggiornamentiModel::EtichettaVersioneArchivi() const
+{
+    const wxString installata = Versione(m_context.serviceText);
+    if (!versioniLette)
+        return wxString::Format(_("Catalogo: versione installata %s"), installata);
+    return wxString::Format(_("Catalogo: versione installata %s, disponibile %s"), installata,
+                            Versione(versioni.archivi.versione));
+}
+
+wxString CAggiornamentiModel::EtichettaVersioneProgramma() const
+{
+    const wxString installata = Versione(m_context.programVersion);
+    if (!versioniLette)
+        return wxString::Format(_("Programma: versione installata %s"), installata);
+    return wxString::Format(_("Programma: versione installata %s, disponibile %s"), installata,
+                            Versione(versioni.programma.versione));
 }
 
 wxString CAggiornamentiModel::UrlProgramma() const

@@ -190,8 +190,11 @@ void CMainFrame::OnOpzioni(wxCommandEvent&)
     CSettings& settings = GetApp().m_settings;
     COpzioniDialog dialog(this, ID_OPZIONI_DIALOG, _("Opzioni"));
     dialog.m_ragioneSociale->ChangeValue(settings.RagioneSociale);
-    if (dialog.ShowModal() == wxID_OK)
-        settings.RagioneSociale = dialog.m_ragioneSociale->GetValue();
+    dialog.SetUrlAggiornamenti(settings.UrlAggiornamenti);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    settings.RagioneSociale = dialog.m_ragioneSociale->GetValue();
+    settings.UrlAggiornamenti = dialog.GetUrlAggiornamenti();
 }
 
 void CMainFrame::OnAggiornamenti(wxCommandEvent&)
