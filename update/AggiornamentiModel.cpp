@@ -10,6 +10,25 @@
 namespace
 {
 
+// The download's progress, stopped as soon as the user asks, whoever passes the request on.
+class CProgressoAnnullabile : public IProgressoScaricamento
+{
+public:
+    CProgressoAnnullabile(IProgressoScaricamento& progresso, bool& annulla) : m_progresso(progresso), m_annulla(annulla)
+    {
+    }
+    bool Avanza(std::uint64_t scaricati, std::uint64_t totale) override
+    {
+        if (!m_progresso.Avanza(scaricati, totale))
+            m_annulla = true;
+        return !m_annulla;
+    }
+
+private:
+    IProgressoScaricamento& m_progresso;
+    bool& m_annulla;
+};
+
 // A version the server's file did not give.
 wxString Versione(const wxString& text)
 {
@@ -59,8 +78,9 @@ void CAggiornamentiModel::ScaricaArchivi(IProgressoScaricamento& progresso)
 {
     IniziaScaricamento();
     std::unique_ptr<IDownloader> downloader = CreaDownloader(m_context.urlAggiornamenti);
+    CProgressoAnnullabile annullabile(progresso, annulla);
     const wxString zip =
-        ScaricaFile(*downloader, m_context.urlAggiornamenti, m_fileArchivi, progresso, m_context.reporter);
+        ScaricaFile(*downloader, m_context.urlAggiornamenti, m_fileArchivi, annullabile, m_context.reporter);
     scaricamentoInCorso = false;
     // After a failure the progress stays on screen and the buttons stay off until the user
     // closes the dialog.

@@ -138,6 +138,14 @@ void CMainFrame::ShowCommessa()
     RefreshSerramentiList();
     m_clienteText->ChangeValue(commessa->Cliente);
     m_descrizioneText->ChangeValue(commessa->Descrizione);
+    MostraProfilo();
+}
+
+void CMainFrame::MostraProfilo()
+{
+    const CCommessa* commessa = Commessa();
+    if (!commessa)
+        return;
     m_profiloChoice->Clear();
     // The choice must never show an extruder the order does not have: a new order without a
     // stored extruder would otherwise keep showing the previous order's, and be refused.
@@ -149,6 +157,19 @@ void CMainFrame::ShowCommessa()
     }
     if (commessa->Profilo > 0)
         SelectIntValue(m_profiloChoice, commessa->Profilo);
+}
+
+void CMainFrame::CatalogoAggiornato()
+{
+    // The names come from the new catalogue; the order keeps its extruder and profile.
+    FillEstrusori();
+    MostraProfilo();
+    CCommessa* commessa = Commessa();
+    if (commessa && RicalcolaDopoAggiornamento(*commessa, GetApp().GetEntryContext(), GetApp().GetReporter()))
+    {
+        m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate());
+        SegnaModifica();
+    }
 }
 
 void CMainFrame::NuovaCommessa()

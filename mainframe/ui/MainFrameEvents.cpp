@@ -200,13 +200,17 @@ void CMainFrame::OnOpzioni(wxCommandEvent&)
 void CMainFrame::OnAggiornamenti(wxCommandEvent&)
 {
     bool browserAvviato = false;
+    bool catalogoAggiornato = false;
     {
         CDlgControlloAggiornamenti dialog(this, GetApp().GetAggiornamentiContext());
         if (m_avviaBrowser)
             dialog.SetAvviaBrowser(m_avviaBrowser);
         dialog.ShowModal();
         browserAvviato = dialog.BrowserAvviato();
+        catalogoAggiornato = dialog.CatalogoAggiornato();
     }
+    if (catalogoAggiornato)
+        CatalogoAggiornato();
     // The new program is installed from the browser; this one makes way for it.
     if (browserAvviato)
         Close();

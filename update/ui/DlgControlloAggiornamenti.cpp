@@ -113,7 +113,7 @@ bool CDlgControlloAggiornamenti::Avanza(std::uint64_t scaricati, std::uint64_t t
         m_gauge->Pulse();
     m_gauge->Update();
     wxTheApp->Yield(true);
-    return !m_model.annulla;
+    return true; // the model stops the download once its cancel is set
 }
 
 void CDlgControlloAggiornamenti::OnIdle(wxIdleEvent& event)
