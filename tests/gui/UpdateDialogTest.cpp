@@ -347,8 +347,10 @@ TEST_F(UpdateDialogTest, ChiudiAndEscapeCloseItAtEveryState)
             CreateDialog();
             dialog->ControllaVersioni();
             if (fails)
+            {
                 wxTEST_DIALOG(Press(dialog->m_btnArchivi),
                               CExpectBox(wxICON_ERROR, wxS("Errore aprendo l'archivio da scompattare")));
+            }
             else
             {
                 dialog->CallAfter([&] { Press(dialog->m_btnAnnulla); });
