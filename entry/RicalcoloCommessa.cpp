@@ -3,7 +3,8 @@
 #include "base/NumberFormat.h"
 #include "base/Reporter.h"
 
-namespace {
+namespace
+{
 
 // Keeps the catalogue's errors for the caller: one per entry would be one box per entry.
 class CErroriCatalogo : public IReporter
@@ -36,8 +37,8 @@ RicalcoloCommessa RicalcolaCommessa(const CCommessa& commessa, const EntryContex
 {
     RicalcoloCommessa ricalcolo;
     CErroriCatalogo errori(context.reporter, ricalcolo.errori);
-    const EntryContext gathering{context.db,       errori,            context.languageId,
-                                 context.isFrench, context.estrusore, context.profilo};
+    const EntryContext gathering{context.db,        errori,         context.languageId, context.isFrench,
+                                 context.estrusore, context.profilo};
     ricalcolo.serramenti.reserve(commessa.GetCount());
     for (const CSerramento& entry : commessa.Serramenti)
     {

@@ -7,7 +7,8 @@
 
 #include <cerrno>
 
-namespace {
+namespace
+{
 
 // Enough to recognise the place; a line of a million characters is not shown whole.
 constexpr std::size_t kFoundBytes = 32;
@@ -32,7 +33,11 @@ wxString Shown(const std::string& bytes)
     while (i < bytes.size())
     {
         const auto c = static_cast<unsigned char>(bytes[i]);
-        const std::size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        const std::size_t length = c < 0x80             ? 1
+                                   : (c & 0xE0) == 0xC0 ? 2
+                                   : (c & 0xF0) == 0xE0 ? 3
+                                   : (c & 0xF8) == 0xF0 ? 4
+                                                        : 0;
         if (length == 1 && c >= 0x20 && c != 0x7F)
         {
             text += wxUniChar(c);
@@ -57,8 +62,7 @@ wxString Shown(const std::string& bytes)
 
 } // namespace
 
-void JobFileProblem::StoppedAt(std::string_view bytes, std::size_t offset, std::uint64_t atLine,
-                               std::uint64_t atColumn)
+void JobFileProblem::StoppedAt(std::string_view bytes, std::size_t offset, std::uint64_t atLine, std::uint64_t atColumn)
 {
     line = atLine;
     column = atColumn;
@@ -102,13 +106,13 @@ wxString DescriviProblema(const JobFileProblem& p)
         return wxString::Format(_("alla riga %s, colonna %s gli elementi sono annidati oltre il limite di %s livelli"),
                                 Number(p.line), Number(p.column), Number(p.limit));
     case JobFileProblem::Kind::TooManyElements:
-        return wxString::Format(_("alla riga %s, colonna %s il file supera il limite di %s elementi"),
-                                Number(p.line), Number(p.column), Number(p.limit));
+        return wxString::Format(_("alla riga %s, colonna %s il file supera il limite di %s elementi"), Number(p.line),
+                                Number(p.column), Number(p.limit));
     case JobFileProblem::Kind::TooManySerramenti:
         return wxString::Format(_("la commessa ha piu' di %s serramenti"), Number(p.limit));
     case JobFileProblem::Kind::TooManyArticoliSerramento:
-        return wxString::Format(_("il serramento %s ha piu' di %s righe di distinta"),
-                                IntToString(p.serramento), Number(p.limit));
+        return wxString::Format(_("il serramento %s ha piu' di %s righe di distinta"), IntToString(p.serramento),
+                                Number(p.limit));
     case JobFileProblem::Kind::TooManyArticoli:
         return wxString::Format(_("la commessa ha piu' di %s righe di distinta"), Number(p.limit));
     case JobFileProblem::Kind::OutOfMemory:

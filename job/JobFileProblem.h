@@ -20,9 +20,9 @@ struct JobFileProblem
         TooLarge,         // more bytes than `limit`
         ChangedWhileRead, // the file shrank while it was read
         Empty,
-        NotWellFormed,    // reading stopped at `line`, `column`, where `found` stands
-        TooDeep,          // elements nested past `limit`, at `line`, `column`
-        TooManyElements,  // more than `limit` elements, at `line`, `column`
+        NotWellFormed,   // reading stopped at `line`, `column`, where `found` stands
+        TooDeep,         // elements nested past `limit`, at `line`, `column`
+        TooManyElements, // more than `limit` elements, at `line`, `column`
         TooManySerramenti,
         TooManyArticoliSerramento, // entry `serramento` (from 1) lists more than `limit` lines
         TooManyArticoli,

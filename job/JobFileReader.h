@@ -27,8 +27,8 @@ enum class JobFileParser
 // Reads the bytes of a job file into a freshly constructed order. Tells nothing to the user;
 // on anything but Accepted the order may be partly filled and is to be thrown away. Why an
 // Unreadable file was refused goes into `problem` when given.
-JobFileStatus ReadJobFile(std::string_view bytes, CCommessa& commessa,
-                          JobFileParser parser = JobFileParser::Automatic, JobFileProblem* problem = nullptr);
+JobFileStatus ReadJobFile(std::string_view bytes, CCommessa& commessa, JobFileParser parser = JobFileParser::Automatic,
+                          JobFileProblem* problem = nullptr);
 
 // The same for the file at `path`; a file that cannot be read whole is Unreadable. Uses plain
 // system calls and touches nothing but the order and `problem`, so that it may run on any
@@ -38,5 +38,4 @@ JobFileStatus ReadJobFileAt(const wxString& path, CCommessa& commessa, JobFilePr
 // How opening an order turns its file into the order: ReadJobFileAt in place, unless the
 // program reads it on a thread of its own behind a progress window, or finds it read already.
 // `problem` may be null.
-using JobFileSource =
-    std::function<JobFileStatus(const wxString& path, CCommessa& commessa, JobFileProblem* problem)>;
+using JobFileSource = std::function<JobFileStatus(const wxString& path, CCommessa& commessa, JobFileProblem* problem)>;

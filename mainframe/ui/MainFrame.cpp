@@ -196,9 +196,8 @@ bool CMainFrame::ApriCommessa(const wxString& path)
     // Through the order read ahead at start-up: it serves the start-up file only, and reads
     // afresh once dropped.
     const JobFileSource read =
-        ReadBehindProgress(this, [](const wxString& file, CCommessa& into, JobFileProblem* problem) {
-            return Kolmexa4App::StartupRead().Read(file, into, problem);
-        });
+        ReadBehindProgress(this, [](const wxString& file, CCommessa& into, JobFileProblem* problem)
+                           { return Kolmexa4App::StartupRead().Read(file, into, problem); });
     // The file open already is locked already; a file that is refused leaves the lock of the
     // order being edited as it was.
     const bool stessoFile = m_lock.Holds(path);

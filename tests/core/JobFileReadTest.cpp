@@ -277,9 +277,8 @@ TEST(JobFileRead, RefusedFilesLeaveTheOrderAsItWas)
         {"a root differing only in case", "<KM4_ROOT/>", kNotOurs, nullptr},
         {"more entries than an order may hold", Entries("100001", ""), kUnreadable,
          "la commessa ha piu' di 100000 serramenti"},
-        {"more lines than an entry may hold",
-         Entries("1", Entry(0, "<Articoli><Numero>10001</Numero></Articoli>")), kUnreadable,
-         "il serramento 1 ha piu' di 10000 righe di distinta"},
+        {"more lines than an entry may hold", Entries("1", Entry(0, "<Articoli><Numero>10001</Numero></Articoli>")),
+         kUnreadable, "il serramento 1 ha piu' di 10000 righe di distinta"},
         {"more lines than an order may hold", Entries("51", manyLines), kUnreadable,
          "la commessa ha piu' di 500000 righe di distinta"},
         {"nesting no job file has", Root(deep), kUnreadable,
@@ -314,9 +313,8 @@ TEST(JobFileRead, RefusedFilesLeaveTheOrderAsItWas)
         CCommessa order = OrderInUse();
         CRecordingReporter reporter;
         EXPECT_FALSE(order.Load(huge, reporter));
-        EXPECT_EQ(reporter.Errors(),
-                  std::vector<wxString>{wxString::FromUTF8(kUnreadable) + wxS("\n") + huge +
-                                        wxS(": il file supera la dimensione massima di 1024 MB")});
+        EXPECT_EQ(reporter.Errors(), std::vector<wxString>{wxString::FromUTF8(kUnreadable) + wxS("\n") + huge +
+                                                           wxS(": il file supera la dimensione massima di 1024 MB")});
         ExpectUntouched(order);
     }
 

@@ -14,7 +14,8 @@
 
 #include <wx/wxsqlite3.h>
 
-namespace {
+namespace
+{
 
 const CArticolo kStale(wxS("KEEP"), wxString(), wxS("stored"), 1, wxString(), 1);
 

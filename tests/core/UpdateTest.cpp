@@ -521,8 +521,7 @@ TEST_F(UpdateTest, ModelLabelsFollowEveryState)
          "Catalogo: versione installata 20101217", false},
         {"answered", [](CAggiornamentiModel& m) { m.ControllaVersioni(); }, StatoAggiornamenti::Risposta, searched,
          nullptr, both, false},
-        {"no answer",
-         [](CAggiornamentiModel& m) { m.Risposta(false, VersioniRemote()); }, StatoAggiornamenti::Errore,
+        {"no answer", [](CAggiornamentiModel& m) { m.Risposta(false, VersioniRemote()); }, StatoAggiornamenti::Errore,
          searched, nullptr, "Catalogo: versione installata 20101217", true},
         {"downloading",
          [](CAggiornamentiModel& m)

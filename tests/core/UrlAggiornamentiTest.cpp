@@ -11,7 +11,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 const char* const kBuiltIn = "http://aggiornamenti.example/version/";
 const wxString kPredefinito = wxString::FromUTF8(kBuiltIn);

@@ -273,8 +273,9 @@ void Escape(wxDialog* dialog)
 
 TEST_F(UpdateDialogTest, ChiudiAndEscapeCloseItAtEveryState)
 {
-    const std::string fresh = CatalogueBytes(scratch.File(wxS("n")), "20261201",
-                                             {"CREATE TABLE EXTRA (B BLOB)", "INSERT INTO EXTRA VALUES (randomblob(300000))"});
+    const std::string fresh =
+        CatalogueBytes(scratch.File(wxS("n")), "20261201",
+                       {"CREATE TABLE EXTRA (B BLOB)", "INSERT INTO EXTRA VALUES (randomblob(300000))"});
     CLocalHttpServer::Response slow;
     slow.body = CatalogueZip(fresh);
     slow.pauseMs = 20;
@@ -354,8 +355,7 @@ TEST_F(UpdateDialogTest, ChiudiAndEscapeCloseItAtEveryState)
             else
             {
                 dialog->CallAfter([&] { Press(dialog->m_btnAnnulla); });
-                wxTEST_DIALOG(Press(dialog->m_btnArchivi),
-                              CExpectBox(wxICON_INFORMATION, wxS("Operazione annullata")));
+                wxTEST_DIALOG(Press(dialog->m_btnArchivi), CExpectBox(wxICON_INFORMATION, wxS("Operazione annullata")));
             }
             EXPECT_EQ(fails ? wxS("Aggiornamento archivi non riuscito.") : wxS("Scaricamento annullato."),
                       dialog->m_lblScaricamento->GetLabel());
