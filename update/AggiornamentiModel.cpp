@@ -104,10 +104,10 @@ void CAggiornamentiModel::ScaricaArchivi(IProgressoScaricamento& progresso)
 
 bool CAggiornamentiModel::ChiudiRichiesto()
 {
+    chiudi = true;
     if (!scaricamentoInCorso)
         return true;
     annulla = true;
-    chiudi = true;
     return false;
 }
 

@@ -54,7 +54,7 @@ public:
     void ScaricaProgramma(const std::function<bool(const wxString&)>& avvia);
     // "Chiudi", Escape or the window's close box: true when the dialog may close now. During
     // a download it is the cancel instead, and the dialog closes once the download has
-    // stopped and cleaned up.
+    // stopped and cleaned up. Before the check has run, the check never runs.
     bool ChiudiRichiesto();
 
     // The label at the top: searching, or searched.

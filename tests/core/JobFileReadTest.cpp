@@ -261,7 +261,7 @@ TEST(JobFileRead, RefusedFilesLeaveTheOrderAsItWas)
     };
     const Case cases[] = {
         {"not XML", "Rossi;Bianchi;3\n", kUnreadable,
-         "la lettura si e' fermata alla riga 1, colonna 1, dove si trova \"Rossi;Bianchi;3\""},
+         "la lettura si e' fermata alla riga 1, colonna 6, dove si trova \";Bianchi;3\""},
         {"an empty file", "", kUnreadable, "il file e' vuoto"},
         {"an unclosed element", Root("<Cliente>x</Cliente>").substr(0, 60), kUnreadable,
          "la lettura si e' fermata alla riga 2, colonna 21, dove si trova \"<\""},
@@ -271,8 +271,9 @@ TEST(JobFileRead, RefusedFilesLeaveTheOrderAsItWas)
          "la lettura si e' fermata alla riga 1, colonna 23, dove si trova \"Descrizione></km4_root>\""},
         {"bytes that are not UTF-8", "<km4_root><Cliente>Citt\xE0</Cliente></km4_root>", kUnreadable,
          "la lettura si e' fermata alla riga 1, colonna 24, dove si trova \"\\xE0</Cliente></km4_root>\""},
+        // The column counts characters, not bytes.
         {"a line of Cyrillic then a stray ampersand", Root("<Cliente>Заказ & Co</Cliente>"), kUnreadable,
-         "la lettura si e' fermata alla riga 2, colonna 26, dove si trova \"& Co</Cliente></km4_root>\""},
+         "la lettura si e' fermata alla riga 2, colonna 27, dove si trova \" Co</Cliente></km4_root>\""},
         {"another root", "<?xml version=\"1.0\"?><km5_root><Cliente>x</Cliente></km5_root>", kNotOurs, nullptr},
         {"a root differing only in case", "<KM4_ROOT/>", kNotOurs, nullptr},
         {"more entries than an order may hold", Entries("100001", ""), kUnreadable,

@@ -583,6 +583,8 @@ TEST_F(UpdateTest, ModelClosesAtOnceExceptDuringADownload)
         AggiornamentiContext{wxString::FromUTF8(server.Url()), db, path, serviceText, wxS("1.25"), reporter});
     EXPECT_TRUE(model.ChiudiRichiesto());
     EXPECT_FALSE(model.annulla);
+    EXPECT_TRUE(model.chiudi);
+    model.chiudi = false;
     model.IniziaScaricamento();
     // The download is asked to stop, and the dialog to close once it has.
     EXPECT_FALSE(model.ChiudiRichiesto());

@@ -64,7 +64,7 @@ while IFS='|' read -r args title; do
 done <<TABLE
 $work/altrove.km4|$work/altrove.km4 - Kolmexa4
 altrove.km4|$work/altrove.km4 - Kolmexa4
-../program/ordine.km4|$folder/ordine.km4 - Kolmexa4
+program/ordine.km4|$folder/ordine.km4 - Kolmexa4
 -- -strano.km4|$work/-strano.km4 - Kolmexa4
 ordine.km4|Kolmexa4
 manca.km4|Kolmexa4

@@ -118,7 +118,8 @@ bool CDlgControlloAggiornamenti::Avanza(std::uint64_t scaricati, std::uint64_t t
 
 void CDlgControlloAggiornamenti::OnIdle(wxIdleEvent& event)
 {
-    if (!m_model.m_controllato)
+    // A dialog closed before its first idle time checks nothing.
+    if (!m_model.m_controllato && !m_model.chiudi)
         ControllaVersioni();
     event.Skip();
 }
