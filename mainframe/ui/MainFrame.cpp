@@ -42,7 +42,7 @@ CMainFrame::CMainFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
     // the user's only clue to a mistyped name.
     const wxString startupFile = GetApp().GetStartupFile();
     bool opened = false;
-    if (!startupFile.empty() && !wxFileName::Exists(startupFile))
+    if (!startupFile.empty() && !wxFileName::FileExists(startupFile))
         GetApp().GetReporter().ShowError(_("Il file specificato e' inesistente") + wxS(": ") + startupFile);
     else if (!startupFile.empty())
         opened = ApriCommessa(startupFile);
