@@ -1,5 +1,6 @@
 #include "job/Commessa.h"
 #include "job/JobFileLimits.h"
+#include "job/JobFileProblem.h"
 #include "job/JobFileReader.h"
 #include "job/JobFileWriter.h"
 
@@ -11,7 +12,9 @@
 
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <functional>
@@ -326,6 +329,34 @@ TEST(JobFileRead, RefusedFilesLeaveTheOrderAsItWas)
         EXPECT_FALSE(order.Load(missing, reporter));
         EXPECT_EQ(reporter.Errors(), std::vector<wxString>{wxString::FromUTF8(kMissing)});
         ExpectUntouched(order);
+    }
+}
+
+// What the system says when the file cannot be opened at all, and a folder, in the reader's
+// own words (the order's Load refuses those as missing before reading).
+TEST(JobFileRead, AFileThatCannotBeOpenedSaysWhy)
+{
+    CTempDir dir;
+    const wxString file = dir.File(wxS("ordine.km4"));
+    WriteBytes(file, Root(""));
+    struct Case
+    {
+        wxString path;
+        JobFileProblem::Kind kind;
+        wxString reason;
+    };
+    const Case cases[] = {
+        {file + wxS("/dentro.km4"), JobFileProblem::Kind::CannotOpen, wxSysErrorMsgStr(ENOTDIR)},
+        {dir.Path(), JobFileProblem::Kind::NotAFile, wxS("non e' un file")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path.utf8_string());
+        CCommessa order;
+        JobFileProblem problem;
+        EXPECT_EQ(JobFileStatus::Unreadable, ReadJobFileAt(c.path, order, &problem));
+        EXPECT_EQ(c.kind, problem.kind);
+        EXPECT_EQ(c.reason, DescriviProblema(problem));
     }
 }
 
