@@ -5,7 +5,11 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -75,9 +79,23 @@ CommandLineAnswer AnswerCommandLine(int argc, const char* const* argv, std::FILE
     return answer;
 }
 
-wxString StartupFilePath(const wxString& argument, const wxString& programFolder)
+wxString StartupFilePath(const wxString& argument, const wxString& startFolder)
 {
     wxFileName file(argument);
-    file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_LONG, programFolder);
+    file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_LONG, startFolder);
     return file.GetFullPath();
+}
+
+wxString CurrentFolder()
+{
+    // Plain getcwd: this runs before the toolkit, and a folder deleted under the shell has no
+    // name to give.
+    std::vector<char> buffer(4096);
+    while (!getcwd(buffer.data(), buffer.size()))
+    {
+        if (errno != ERANGE || buffer.size() > (size_t(1) << 20))
+            return wxString();
+        buffer.resize(buffer.size() * 2);
+    }
+    return wxString(buffer.data(), *wxConvFileName);
 }

@@ -65,7 +65,9 @@ void CSettings::Load(wxConfigBase& config)
     config.SetPath(wxS("/Settings"));
     RagioneSociale = config.Read(wxS("RagioneSociale"), defaults.RagioneSociale);
     UltimaCartella = config.Read(wxS("UltimaCartella"), defaults.UltimaCartella);
-    UrlAggiornamenti = config.Read(wxS("UrlAggiornamenti"), defaults.UrlAggiornamenti);
+    UrlAggiornamenti = config.Read(wxS("UrlAggiornamenti"), wxString());
+    if (UrlAggiornamenti.empty())
+        UrlAggiornamenti = defaults.UrlAggiornamenti;
 
     config.SetPath(wxS("/Settings/DefaultSerramenti"));
     for (const DefaultKey& k : kDefaultKeys)
@@ -87,6 +89,11 @@ void CSettings::Save(wxConfigBase& config) const
     config.SetPath(wxS("/Settings"));
     config.Write(wxS("RagioneSociale"), RagioneSociale);
     config.Write(wxS("UltimaCartella"), UltimaCartella);
+    // The built-in address is not written down: a program built with another one then uses it.
+    if (UrlAggiornamenti == DefaultUrlAggiornamenti())
+        config.DeleteEntry(wxS("UrlAggiornamenti"), false);
+    else
+        config.Write(wxS("UrlAggiornamenti"), UrlAggiornamenti);
 
     config.SetPath(wxS("/Settings/MRU"));
     FileHistory.Save(config);

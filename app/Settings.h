@@ -37,7 +37,8 @@ public:
     int CodiceComandoID = -1;
     int FinituraComandoID = -1;
 
-    // The update server's folder "version/"; the build's address until the store names another.
+    // The update server's folder "version/"; the build's address until the store names another
+    // (set in the options dialog, stored only while it differs from the build's).
     wxString UrlAggiornamenti = DefaultUrlAggiornamenti();
 
     // Extruder and profile a new job order starts from.

@@ -2,6 +2,7 @@
 
 #include "base/Reporter.h"
 #include "job/JobFileLimits.h"
+#include "job/JobFileProblem.h"
 #include "job/JobFileReader.h"
 #include "job/JobFileWriter.h"
 #include "job/JobFileStamp.h"
@@ -40,17 +41,30 @@ private:
     int m_fd;
 };
 
-// The whole file in memory of its own; false when it cannot be read whole.
+bool Refuse(JobFileProblem& problem, JobFileProblem::Kind kind, int error = 0)
+{
+    problem.kind = kind;
+    problem.error = error;
+    return false;
+}
+
+// The whole file in memory of its own; false, with the reason, when it cannot be read whole.
 bool ReadWholeFile(const wxString& path, std::unique_ptr<CBulkMemory>& memory, std::string_view& bytes,
-                   struct stat& status)
+                   struct stat& status, JobFileProblem& problem)
 {
     const COpenFile file(path);
     const int fd = file.Get();
     if (fd < 0)
-        return false;
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0 ||
-        static_cast<unsigned long long>(status.st_size) > kMaxBytesFileCommessa)
-        return false;
+        return Refuse(problem, JobFileProblem::Kind::CannotOpen, errno);
+    if (fstat(fd, &status) != 0)
+        return Refuse(problem, JobFileProblem::Kind::CannotOpen, errno);
+    if (!S_ISREG(status.st_mode) || status.st_size < 0)
+        return Refuse(problem, JobFileProblem::Kind::NotAFile);
+    if (static_cast<unsigned long long>(status.st_size) > kMaxBytesFileCommessa)
+    {
+        problem.limit = static_cast<long long>(kMaxBytesFileCommessa);
+        return Refuse(problem, JobFileProblem::Kind::TooLarge);
+    }
     const auto size = static_cast<size_t>(status.st_size);
     try
     {
@@ -58,7 +72,7 @@ bool ReadWholeFile(const wxString& path, std::unique_ptr<CBulkMemory>& memory, s
     }
     catch (const std::bad_alloc&)
     {
-        return false;
+        return Refuse(problem, JobFileProblem::Kind::OutOfMemory);
     }
     memory->Grow(size);
     size_t done = 0;
@@ -68,8 +82,10 @@ bool ReadWholeFile(const wxString& path, std::unique_ptr<CBulkMemory>& memory, s
         if (got < 0 && errno == EINTR)
             continue;
         // A file that shrank while being read is not read whole.
-        if (got <= 0)
-            return false;
+        if (got < 0)
+            return Refuse(problem, JobFileProblem::Kind::CannotOpen, errno);
+        if (got == 0)
+            return Refuse(problem, JobFileProblem::Kind::ChangedWhileRead);
         done += static_cast<size_t>(got);
     }
     bytes = std::string_view(memory->Data(), size);
@@ -78,14 +94,17 @@ bool ReadWholeFile(const wxString& path, std::unique_ptr<CBulkMemory>& memory, s
 
 } // namespace
 
-JobFileStatus ReadJobFileAt(const wxString& path, CCommessa& commessa)
+JobFileStatus ReadJobFileAt(const wxString& path, CCommessa& commessa, JobFileProblem* problem)
 {
+    JobFileProblem unused;
+    JobFileProblem& why = problem ? *problem : unused;
+    why = JobFileProblem();
     std::unique_ptr<CBulkMemory> memory;
     std::string_view bytes;
     struct stat status;
-    if (!ReadWholeFile(path, memory, bytes, status))
+    if (!ReadWholeFile(path, memory, bytes, status, why))
         return JobFileStatus::Unreadable;
-    const JobFileStatus read = ReadJobFile(bytes, commessa);
+    const JobFileStatus read = ReadJobFile(bytes, commessa, JobFileParser::Automatic, &why);
     if (read == JobFileStatus::Accepted)
         commessa.Impronta = StampOf(bytes, status);
     return read;
@@ -134,12 +153,18 @@ bool CCommessa::Load(const wxString& path, IReporter& reporter, const JobFileSou
 
     // Read into a fresh order, so that a refused file leaves this one as it was.
     CCommessa loaded;
-    const JobFileStatus status = read(path, loaded);
+    JobFileProblem problem;
+    const JobFileStatus status = read(path, loaded, &problem);
     switch (status)
     {
     case JobFileStatus::Unreadable:
-        reporter.ShowError(_("Impossibile caricare il file di dati."));
+    {
+        // The first line as it always was; the second says which file and what is wrong.
+        const wxString motivo = DescriviProblema(problem);
+        reporter.ShowError(_("Impossibile caricare il file di dati.") + wxS("\n") + path +
+                           (motivo.empty() ? wxString() : wxS(": ") + motivo));
         return false;
+    }
     case JobFileStatus::NotAJobFile:
         reporter.ShowError(_("Impossibile proseguire: questo non e' un file di dati valido per questo programma."));
         return false;

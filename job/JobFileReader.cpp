@@ -4,6 +4,7 @@
 #include "job/Commessa.h"
 #include "job/JobFileFields.h"
 #include "job/JobFileLimits.h"
+#include "job/JobFileProblem.h"
 #include "job/speed/XmlTree.h"
 
 #include <new>
@@ -101,7 +102,10 @@ int NumberedPosition(std::string_view name, std::string_view word, int count)
 class CJobFileReader
 {
 public:
-    CJobFileReader(const CXmlTree& tree, CCommessa& commessa) : m_tree(tree), m_commessa(commessa) {}
+    CJobFileReader(const CXmlTree& tree, CCommessa& commessa, JobFileProblem& problem)
+        : m_tree(tree), m_commessa(commessa), m_problem(problem)
+    {
+    }
 
     // False when a count in the file is beyond the bounds.
     bool ReadRoot()
@@ -125,6 +129,13 @@ public:
     }
 
 private:
+    bool Refuse(JobFileProblem::Kind kind, long long limit)
+    {
+        m_problem.kind = kind;
+        m_problem.limit = limit;
+        return false;
+    }
+
     uint32_t FirstChildNamed(uint32_t parent, const wchar_t* name) const
     {
         for (uint32_t c = m_tree[parent].firstChild; c != CXmlTree::kNone; c = m_tree[c].next)
@@ -150,7 +161,7 @@ private:
         if (count == 0)
             return true;
         if (count > kMaxSerramenti)
-            return false;
+            return Refuse(JobFileProblem::Kind::TooManySerramenti, kMaxSerramenti);
         // Of several elements of one entry, the last with a parts list gives the entry its
         // list; only that one is built, so that repeating an element costs no more than its
         // own size.
@@ -164,7 +175,10 @@ private:
             const uint32_t articoli = LastChildNamed(c, L"Articoli");
             const int lineCount = articoli == CXmlTree::kNone ? 0 : Count(articoli);
             if (lineCount > kMaxArticoliPerSerramento)
-                return false;
+            {
+                m_problem.serramento = position + 1;
+                return Refuse(JobFileProblem::Kind::TooManyArticoliSerramento, kMaxArticoliPerSerramento);
+            }
             if (lineCount == 0)
                 continue;
             uint32_t& list = lists[static_cast<size_t>(position)];
@@ -174,7 +188,7 @@ private:
             lines += lineCount;
         }
         if (lines > kMaxArticoliPerCommessa)
-            return false;
+            return Refuse(JobFileProblem::Kind::TooManyArticoli, kMaxArticoliPerCommessa);
 
         m_commessa.Serramenti.assign(static_cast<size_t>(count), CSerramento());
         for (uint32_t c = m_tree[element].firstChild; c != CXmlTree::kNone; c = m_tree[c].next)
@@ -255,16 +269,20 @@ private:
 
     const CXmlTree& m_tree;
     CCommessa& m_commessa;
+    JobFileProblem& m_problem;
 };
 
 } // namespace
 
-JobFileStatus ReadJobFile(std::string_view bytes, CCommessa& commessa, JobFileParser parser)
+JobFileStatus ReadJobFile(std::string_view bytes, CCommessa& commessa, JobFileParser parser, JobFileProblem* problem)
 {
+    JobFileProblem unused;
+    JobFileProblem& why = problem ? *problem : unused;
+    why = JobFileProblem();
     const auto read = [&](const CXmlTree& tree) {
         if (!HasName(tree[tree.Root()], L"km4_root"))
             return JobFileStatus::NotAJobFile;
-        return CJobFileReader(tree, commessa).ReadRoot() ? JobFileStatus::Accepted : JobFileStatus::Unreadable;
+        return CJobFileReader(tree, commessa, why).ReadRoot() ? JobFileStatus::Accepted : JobFileStatus::Unreadable;
     };
     try
     {
@@ -274,7 +292,7 @@ JobFileStatus ReadJobFile(std::string_view bytes, CCommessa& commessa, JobFilePa
                 return read(tree);
         }
         CXmlTree tree;
-        if (!ParseXmlWithLibrary(bytes, tree))
+        if (!ParseXmlWithLibrary(bytes, tree, &why))
             return JobFileStatus::Unreadable;
         return read(tree);
     }
@@ -282,6 +300,7 @@ JobFileStatus ReadJobFile(std::string_view bytes, CCommessa& commessa, JobFilePa
     // a refusal rather than a crash.
     catch (const std::bad_alloc&)
     {
+        why.kind = JobFileProblem::Kind::OutOfMemory;
         return JobFileStatus::Unreadable;
     }
 }

@@ -5,6 +5,7 @@
 
 class CCommessa;
 class wxString;
+struct JobFileProblem;
 
 enum class JobFileStatus
 {
@@ -24,15 +25,17 @@ enum class JobFileParser
 };
 
 // Reads the bytes of a job file into a freshly constructed order. Tells nothing to the user;
-// on anything but Accepted the order may be partly filled and is to be thrown away.
-JobFileStatus ReadJobFile(std::string_view bytes, CCommessa& commessa,
-                          JobFileParser parser = JobFileParser::Automatic);
+// on anything but Accepted the order may be partly filled and is to be thrown away. Why an
+// Unreadable file was refused goes into `problem` when given.
+JobFileStatus ReadJobFile(std::string_view bytes, CCommessa& commessa, JobFileParser parser = JobFileParser::Automatic,
+                          JobFileProblem* problem = nullptr);
 
 // The same for the file at `path`; a file that cannot be read whole is Unreadable. Uses plain
-// system calls and touches nothing but the order, so that it may run on any thread, even
-// before the toolkit has started.
-JobFileStatus ReadJobFileAt(const wxString& path, CCommessa& commessa);
+// system calls and touches nothing but the order and `problem`, so that it may run on any
+// thread, even before the toolkit has started.
+JobFileStatus ReadJobFileAt(const wxString& path, CCommessa& commessa, JobFileProblem* problem = nullptr);
 
 // How opening an order turns its file into the order: ReadJobFileAt in place, unless the
 // program reads it on a thread of its own behind a progress window, or finds it read already.
-using JobFileSource = std::function<JobFileStatus(const wxString& path, CCommessa& commessa)>;
+// `problem` may be null.
+using JobFileSource = std::function<JobFileStatus(const wxString& path, CCommessa& commessa, JobFileProblem* problem)>;

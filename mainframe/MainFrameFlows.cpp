@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "base/AppInfo.h"
 #include "base/Reporter.h"
+#include "entry/RicalcoloCommessa.h"
 #include "job/Commessa.h"
 #include "job/JobFileLock.h"
 #include "job/JobFileStamp.h"
@@ -258,4 +259,37 @@ bool FileRecenteEsiste(CRecentFiles& files, const wxString& path, IReporter& rep
     if (found != listed.end())
         files.RemoveFile(static_cast<size_t>(found - listed.begin()));
     return false;
+}
+
+bool RicalcolaDopoAggiornamento(CCommessa& commessa, const EntryContext& context, IReporter& reporter)
+{
+    if (commessa.GetCount() == 0)
+        return false;
+    const RicalcoloCommessa ricalcolo = RicalcolaCommessa(commessa, context);
+    if (!ricalcolo.errori.empty())
+    {
+        reporter.ShowError(_("Le distinte della commessa non possono essere ricalcolate con il nuovo catalogo e "
+                             "restano quelle di prima.") +
+                           wxS("\n") + ricalcolo.errori.front());
+        return false;
+    }
+    wxString text = _("Il catalogo e' stato aggiornato. Le distinte dei serramenti della commessa sono ancora "
+                      "quelle del catalogo precedente.\n\nVuoi ricalcolarle con il nuovo catalogo?");
+    const std::vector<wxString> senza = ricalcolo.SenzaDistinta();
+    if (senza.empty())
+        return reporter.Choose(text, {_("Ricalcola"), _("Non ricalcolare")}, 0) == 0 &&
+               ApplicaRicalcolo(commessa, ricalcolo, true);
+
+    text += wxS("\n\n") + _("Con il nuovo catalogo questi serramenti resterebbero senza distinta:");
+    for (const wxString& entry : senza)
+        text += wxS("\n") + entry;
+    switch (reporter.Choose(text, {_("Ricalcola tutti"), _("Ricalcola gli altri"), _("Non ricalcolare")}, 1))
+    {
+    case 0:
+        return ApplicaRicalcolo(commessa, ricalcolo, true);
+    case 1:
+        return ApplicaRicalcolo(commessa, ricalcolo, false);
+    default:
+        return false;
+    }
 }

@@ -19,6 +19,7 @@ class CRecentFiles;
 class CSerramento;
 class CSettings;
 class IReporter;
+struct EntryContext;
 
 // Window titles: "Nuova commessa - Kolmexa4" for an order never opened from a file,
 // "<path> - Kolmexa4" for one read from a file, "<path> (sola lettura) - Kolmexa4" for one
@@ -118,3 +119,10 @@ std::unique_ptr<CCommessa> CaricaCommessa(const wxString& path, IReporter& repor
 // reported and leaves the list. The caller takes the path before asking to save, because a
 // save puts its own file at the top and moves the others down.
 bool FileRecenteEsiste(CRecentFiles& files, const wxString& path, IReporter& reporter);
+
+// After a catalogue update, when the order has entries: recomputes their parts lists with the
+// new catalogue (`context`) and asks whether to take them, naming first the entries that
+// would lose their list. Those keep their old list unless the user asks for all. A catalogue
+// that cannot be read completely changes nothing and is reported. True when the order
+// changed (it is then marked modified).
+bool RicalcolaDopoAggiornamento(CCommessa& commessa, const EntryContext& context, IReporter& reporter);

@@ -7,16 +7,57 @@
 #include <wx/filefn.h>
 #include <wx/wxsqlite3.h>
 
+namespace
+{
+
+// The download's progress, stopped as soon as the user asks, whoever passes the request on.
+class CProgressoAnnullabile : public IProgressoScaricamento
+{
+public:
+    CProgressoAnnullabile(IProgressoScaricamento& progresso, bool& annulla) : m_progresso(progresso), m_annulla(annulla)
+    {
+    }
+    bool Avanza(std::uint64_t scaricati, std::uint64_t totale) override
+    {
+        if (!m_progresso.Avanza(scaricati, totale))
+            m_annulla = true;
+        return !m_annulla;
+    }
+
+private:
+    IProgressoScaricamento& m_progresso;
+    bool& m_annulla;
+};
+
+// A version the server's file did not give.
+wxString Versione(const wxString& text)
+{
+    return text.empty() ? wxString(wxS("-")) : text;
+}
+
+} // namespace
+
 void CAggiornamentiModel::ControllaVersioni()
 {
     m_controllato = true;
-    VersioniRemote versioni;
+    VersioniRemote lette;
     std::unique_ptr<IDownloader> downloader = CreaDownloader(m_context.urlAggiornamenti);
-    if (!LeggiVersioniRemote(*downloader, m_context.urlAggiornamenti, versioni, m_context.reporter))
+    const bool ok = LeggiVersioniRemote(*downloader, m_context.urlAggiornamenti, lette, m_context.reporter);
+    Risposta(ok, lette);
+}
+
+void CAggiornamentiModel::Risposta(bool lette, const VersioniRemote& risposta)
+{
+    m_controllato = true;
+    if (!lette)
     {
+        stato = StatoAggiornamenti::Errore;
         chiudi = true;
         return;
     }
+    stato = StatoAggiornamenti::Risposta;
+    versioniLette = true;
+    versioni = risposta;
     m_fileArchivi = versioni.archivi.file;
     m_fileProgramma = versioni.programma.file;
     mostraArchivi = VersionePiuRecente(versioni.archivi.versione, m_context.serviceText);
@@ -26,29 +67,91 @@ void CAggiornamentiModel::ControllaVersioni()
 
 void CAggiornamentiModel::IniziaScaricamento()
 {
+    stato = StatoAggiornamenti::Scaricamento;
     mostraScaricamento = true;
     pulsantiAbilitati = false;
     scaricamentoInCorso = true;
+    annulla = false;
 }
 
 void CAggiornamentiModel::ScaricaArchivi(IProgressoScaricamento& progresso)
 {
     IniziaScaricamento();
     std::unique_ptr<IDownloader> downloader = CreaDownloader(m_context.urlAggiornamenti);
+    CProgressoAnnullabile annullabile(progresso, annulla);
     const wxString zip =
-        ScaricaFile(*downloader, m_context.urlAggiornamenti, m_fileArchivi, progresso, m_context.reporter);
+        ScaricaFile(*downloader, m_context.urlAggiornamenti, m_fileArchivi, annullabile, m_context.reporter);
     scaricamentoInCorso = false;
     // After a failure the progress stays on screen and the buttons stay off until the user
     // closes the dialog.
     if (zip.empty())
+    {
+        stato = annulla ? StatoAggiornamenti::Annullato : StatoAggiornamenti::Errore;
         return;
+    }
     CatalogoInstallato catalogo{m_context.db, m_context.cataloguePath, m_context.serviceText, m_context.copiaUtente};
     const bool installato = InstallaCatalogo(zip, catalogo, m_context.reporter);
     wxRemoveFile(zip);
     if (!installato)
+    {
+        stato = StatoAggiornamenti::Errore;
         return;
+    }
+    stato = StatoAggiornamenti::Completato;
     m_context.reporter.ShowInfo(_("Aggiornamento archivi terminato"));
     chiudi = true;
+}
+
+bool CAggiornamentiModel::ChiudiRichiesto()
+{
+    chiudi = true;
+    if (!scaricamentoInCorso)
+        return true;
+    annulla = true;
+    return false;
+}
+
+wxString CAggiornamentiModel::EtichettaRicerca() const
+{
+    if (stato == StatoAggiornamenti::Ricerca)
+        return _("Ricerca aggiornamenti in corso, si prega di attendere...");
+    return _("Ricerca aggiornamenti completata.");
+}
+
+wxString CAggiornamentiModel::EtichettaScaricamento() const
+{
+    switch (stato)
+    {
+    case StatoAggiornamenti::Annullato:
+        return _("Scaricamento annullato.");
+    case StatoAggiornamenti::Completato:
+        return _("Aggiornamento archivi terminato");
+    case StatoAggiornamenti::Errore:
+        return _("Aggiornamento archivi non riuscito.");
+    case StatoAggiornamenti::Ricerca:
+    case StatoAggiornamenti::Risposta:
+    case StatoAggiornamenti::Scaricamento:
+        break;
+    }
+    return _("Scaricamento in corso, si prega di attendere...");
+}
+
+wxString CAggiornamentiModel::EtichettaVersioneArchivi() const
+{
+    const wxString installata = Versione(m_context.serviceText);
+    if (!versioniLette)
+        return wxString::Format(_("Catalogo: versione installata %s"), installata);
+    return wxString::Format(_("Catalogo: versione installata %s, disponibile %s"), installata,
+                            Versione(versioni.archivi.versione));
+}
+
+wxString CAggiornamentiModel::EtichettaVersioneProgramma() const
+{
+    const wxString installata = Versione(m_context.programVersion);
+    if (!versioniLette)
+        return wxString::Format(_("Programma: versione installata %s"), installata);
+    return wxString::Format(_("Programma: versione installata %s, disponibile %s"), installata,
+                            Versione(versioni.programma.versione));
 }
 
 wxString CAggiornamentiModel::UrlProgramma() const

@@ -146,7 +146,7 @@ void Kolmexa4App::ReadCommandLine()
     const int index = CommandLine().jobFileIndex;
     m_startupFile.clear();
     if (index > 0 && index < argc)
-        m_startupFile = StartupFilePath(argv[index], wxFileName::GetCwd());
+        m_startupFile = StartupFilePath(argv[index], CommandLine().startFolder);
 }
 
 void Kolmexa4App::OpenCatalogue()

@@ -49,9 +49,11 @@ void RunBehindProgress(wxWindow* parent, const wxString& message, const std::fun
 
 JobFileSource ReadBehindProgress(wxWindow* parent, JobFileSource read)
 {
-    return [parent, read = std::move(read)](const wxString& path, CCommessa& commessa) {
+    return [parent, read = std::move(read)](const wxString& path, CCommessa& commessa, JobFileProblem* problem)
+    {
         JobFileStatus status = JobFileStatus::Unreadable;
-        RunBehindProgress(parent, _("Apertura della commessa in corso..."), [&] { status = read(path, commessa); });
+        RunBehindProgress(parent, _("Apertura della commessa in corso..."),
+                          [&] { status = read(path, commessa, problem); });
         return status;
     };
 }

@@ -1,30 +1,10 @@
 #include "app/CommandLine.h"
 #include "app/ui/Kolmexa4App.h"
 
-#include <wx/filename.h>
-
-#include <unistd.h>
-
-#include <climits>
 #include <csignal>
 #include <cstdio>
 
 wxIMPLEMENT_APP_NO_MAIN(Kolmexa4App);
-
-namespace {
-
-// The folder the program works from (the start-up enters it), found as the toolkit finds it
-// once it runs; empty when the system does not say.
-wxString ProgramFolder()
-{
-    char exe[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (length <= 0)
-        return wxString();
-    return wxFileName(wxString(exe, *wxConvFileName, static_cast<size_t>(length))).GetPath(wxPATH_GET_VOLUME);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -37,15 +17,16 @@ int main(int argc, char** argv)
     const CommandLineAnswer answer = AnswerCommandLine(argc, argv, stdout, stderr);
     if (answer.ends)
         return answer.status;
-    Kolmexa4App::CommandLine() = answer;
+    CommandLineAnswer& commandLine = Kolmexa4App::CommandLine();
+    commandLine = answer;
+    // Taken before the start-up enters the program's folder; the read-ahead and the start-up
+    // both resolve the job file against it.
+    commandLine.startFolder = CurrentFolder();
     // The order named on the command line is read while the toolkit and the windows start,
-    // which takes about as long. Should this guess of the path differ from the one the
-    // start-up settles on, the order is simply read again then.
-    if (answer.jobFile)
-    {
-        const wxString folder = ProgramFolder();
-        if (!folder.empty())
-            Kolmexa4App::StartupRead().Start(StartupFilePath(wxString(answer.jobFile, wxConvLocal), folder));
-    }
+    // which takes about as long. Should the name's conversion here differ from the toolkit's,
+    // the order is simply read again at start-up.
+    if (answer.jobFile && !commandLine.startFolder.empty())
+        Kolmexa4App::StartupRead().Start(
+            StartupFilePath(wxString(answer.jobFile, wxConvLocal), commandLine.startFolder));
     return wxEntry(argc, argv);
 }

@@ -13,10 +13,10 @@ void CJobFileReadAhead::Start(const wxString& path, JobFileSource read)
         return;
     m_path = path;
     // The thread reads into members nobody else touches until it has been joined.
-    m_thread = std::thread([this, path, read = std::move(read)] { m_status = read(path, m_commessa); });
+    m_thread = std::thread([this, path, read = std::move(read)] { m_status = read(path, m_commessa, nullptr); });
 }
 
-JobFileStatus CJobFileReadAhead::Read(const wxString& path, CCommessa& commessa)
+JobFileStatus CJobFileReadAhead::Read(const wxString& path, CCommessa& commessa, JobFileProblem* problem)
 {
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
@@ -34,7 +34,7 @@ JobFileStatus CJobFileReadAhead::Read(const wxString& path, CCommessa& commessa)
                 return JobFileStatus::Accepted;
         }
     }
-    return ReadJobFileAt(path, commessa);
+    return ReadJobFileAt(path, commessa, problem);
 }
 
 void CJobFileReadAhead::Drop()

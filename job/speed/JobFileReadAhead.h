@@ -3,6 +3,7 @@
 // Measured by tools/bench-open.sh: from the start of `kolmexa4 ORDER.km4` to the order on screen.
 
 #include "job/Commessa.h"
+#include "job/JobFileProblem.h"
 
 #include <wx/string.h>
 
@@ -28,7 +29,7 @@ public:
     // Reads `path` into a fresh `commessa`: the order read ahead, waited for if need be, when
     // this is the first reading since Start, of the same file, and the file was accepted;
     // otherwise ReadJobFileAt. Callable from any thread.
-    JobFileStatus Read(const wxString& path, CCommessa& commessa);
+    JobFileStatus Read(const wxString& path, CCommessa& commessa, JobFileProblem* problem = nullptr);
     // Waits for a reading still going on and forgets it.
     void Drop();
 

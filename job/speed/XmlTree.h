@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <unordered_set>
 
+struct JobFileProblem;
+
 // The elements of an XML document as the job file reader needs them: names, the first text of
 // each element that is not whitespace alone, and the element children in document order.
 // Texts are UTF-8 with references already replaced. Views may point into the parsed bytes, so
@@ -80,5 +82,5 @@ bool ParsePlainXml(std::string_view bytes, CXmlTree& tree);
 // Reads any document through the XML library (expat), in any encoding it knows, building the
 // tree as the library reports the elements. False when it is not well-formed XML, or nests
 // deeper or holds more elements than a job file ever could; such a file is given up as soon as
-// the bound is passed.
-bool ParseXmlWithLibrary(std::string_view bytes, CXmlTree& tree);
+// the bound is passed. Where and why the reading stopped goes into `problem` when given.
+bool ParseXmlWithLibrary(std::string_view bytes, CXmlTree& tree, JobFileProblem* problem = nullptr);

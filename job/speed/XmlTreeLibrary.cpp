@@ -4,6 +4,7 @@
 #include "job/speed/XmlTree.h"
 
 #include "job/JobFileLimits.h"
+#include "job/JobFileProblem.h"
 
 #include <wx/strconv.h>
 
@@ -58,10 +59,19 @@ public:
     CExpatTreeBuilder(const CExpatTreeBuilder&) = delete;
     CExpatTreeBuilder& operator=(const CExpatTreeBuilder&) = delete;
 
-    bool Parse(std::string_view bytes)
+    bool Parse(std::string_view bytes, JobFileProblem* problem)
     {
-        if (!m_parser || bytes.size() > static_cast<size_t>(INT_MAX))
+        if (!m_parser)
             return false;
+        if (bytes.size() > static_cast<size_t>(INT_MAX))
+        {
+            if (problem)
+            {
+                problem->kind = JobFileProblem::Kind::TooLarge;
+                problem->limit = INT_MAX;
+            }
+            return false;
+        }
         XML_SetUserData(m_parser, this);
         XML_SetElementHandler(m_parser, OnStart, OnEnd);
         XML_SetCharacterDataHandler(m_parser, OnText);
@@ -77,12 +87,41 @@ public:
         // without being copied again and again, and only what it uses is memory.
         m_text.reserve(bytes.size());
         // One call: expat then never reparses a token that spans two pieces of input.
-        if (XML_Parse(m_parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) != XML_STATUS_OK)
-            return false;
-        return !m_stopped && !m_tree.Empty();
+        const bool parsed =
+            XML_Parse(m_parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) == XML_STATUS_OK;
+        if (parsed && !m_stopped && !m_tree.Empty())
+            return true;
+        if (problem)
+            Explain(bytes, *problem);
+        return false;
     }
 
 private:
+    // Where the parser stopped, and why: a bound passed, or what is there.
+    void Explain(std::string_view bytes, JobFileProblem& problem) const
+    {
+        if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        {
+            problem.kind = JobFileProblem::Kind::Empty;
+            return;
+        }
+        const XML_Index index = XML_GetCurrentByteIndex(m_parser);
+        const size_t offset = index < 0 ? bytes.size() : static_cast<size_t>(index);
+        problem.StoppedAt(bytes, offset, XML_GetCurrentLineNumber(m_parser), XML_GetCurrentColumnNumber(m_parser) + 1);
+        if (m_stopped && m_tooDeep)
+        {
+            problem.kind = JobFileProblem::Kind::TooDeep;
+            problem.limit = kMaxNestingFileCommessa;
+        }
+        else if (m_stopped)
+        {
+            problem.kind = JobFileProblem::Kind::TooManyElements;
+            problem.limit = kMaxElementiFileCommessa;
+        }
+        else
+            problem.kind = JobFileProblem::Kind::NotWellFormed;
+    }
+
     static CExpatTreeBuilder& Self(void* data) { return *static_cast<CExpatTreeBuilder*>(data); }
 
     static void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char**)
@@ -92,7 +131,10 @@ private:
             return;
         self.EndText();
         if (self.m_open.size() >= static_cast<size_t>(kMaxNestingFileCommessa))
+        {
+            self.m_tooDeep = true;
             return self.Stop();
+        }
         const uint32_t parent = self.m_open.empty() ? CXmlTree::kNone : self.m_open.back();
         const uint32_t element = self.m_tree.Add(self.m_tree.KeepName(name), parent);
         if (element == CXmlTree::kNone)
@@ -162,11 +204,12 @@ private:
     // Whether character data now would be the open element's text: it has none yet.
     bool m_wantText = false;
     bool m_stopped = false;
+    bool m_tooDeep = false;
 };
 
 } // namespace
 
-bool ParseXmlWithLibrary(std::string_view bytes, CXmlTree& tree)
+bool ParseXmlWithLibrary(std::string_view bytes, CXmlTree& tree, JobFileProblem* problem)
 {
-    return CExpatTreeBuilder(tree).Parse(bytes);
+    return CExpatTreeBuilder(tree).Parse(bytes, problem);
 }

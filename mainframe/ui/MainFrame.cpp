@@ -38,8 +38,15 @@ CMainFrame::CMainFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
     SendSizeEvent(wxSEND_EVENT_POST);
 
     FillEstrusori();
+    // A file named at start-up that cannot be opened is named in the message, which may be
+    // the user's only clue to a mistyped name.
     const wxString startupFile = GetApp().GetStartupFile();
-    if (startupFile.empty() || !wxFileName::FileExists(startupFile) || !ApriCommessa(startupFile))
+    bool opened = false;
+    if (!startupFile.empty() && !wxFileName::FileExists(startupFile))
+        GetApp().GetReporter().ShowError(_("Il file specificato e' inesistente") + wxS(": ") + startupFile);
+    else if (!startupFile.empty())
+        opened = ApriCommessa(startupFile);
+    if (!opened)
         NuovaCommessa();
     // Whatever was read ahead for the start-up is stale from here on.
     Kolmexa4App::StartupRead().Drop();
@@ -138,6 +145,14 @@ void CMainFrame::ShowCommessa()
     RefreshSerramentiList();
     m_clienteText->ChangeValue(commessa->Cliente);
     m_descrizioneText->ChangeValue(commessa->Descrizione);
+    MostraProfilo();
+}
+
+void CMainFrame::MostraProfilo()
+{
+    const CCommessa* commessa = Commessa();
+    if (!commessa)
+        return;
     m_profiloChoice->Clear();
     // The choice must never show an extruder the order does not have: a new order without a
     // stored extruder would otherwise keep showing the previous order's, and be refused.
@@ -149,6 +164,19 @@ void CMainFrame::ShowCommessa()
     }
     if (commessa->Profilo > 0)
         SelectIntValue(m_profiloChoice, commessa->Profilo);
+}
+
+void CMainFrame::CatalogoAggiornato()
+{
+    // The names come from the new catalogue; the order keeps its extruder and profile.
+    FillEstrusori();
+    MostraProfilo();
+    CCommessa* commessa = Commessa();
+    if (commessa && RicalcolaDopoAggiornamento(*commessa, GetApp().GetEntryContext(), GetApp().GetReporter()))
+    {
+        m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate());
+        SegnaModifica();
+    }
 }
 
 void CMainFrame::NuovaCommessa()
@@ -167,9 +195,9 @@ bool CMainFrame::ApriCommessa(const wxString& path)
 {
     // Through the order read ahead at start-up: it serves the start-up file only, and reads
     // afresh once dropped.
-    const JobFileSource read = ReadBehindProgress(this, [](const wxString& file, CCommessa& into) {
-        return Kolmexa4App::StartupRead().Read(file, into);
-    });
+    const JobFileSource read =
+        ReadBehindProgress(this, [](const wxString& file, CCommessa& into, JobFileProblem* problem)
+                           { return Kolmexa4App::StartupRead().Read(file, into, problem); });
     // The file open already is locked already; a file that is refused leaves the lock of the
     // order being edited as it was.
     const bool stessoFile = m_lock.Holds(path);

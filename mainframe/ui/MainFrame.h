@@ -31,6 +31,11 @@ public:
     ~CMainFrame() override;
 
     void ShowCommessa();
+    // The extruder and profile choices filled from the catalogue, showing the order's.
+    void MostraProfilo();
+    // After the catalogue was replaced: the choices show the new catalogue's names, and the
+    // user is asked whether the order's parts lists are to be recomputed with it.
+    void CatalogoAggiornato();
     void RefreshSerramentiList();
     void FillEstrusori();
     void FillProfili(int estrusore);

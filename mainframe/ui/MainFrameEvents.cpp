@@ -190,20 +190,27 @@ void CMainFrame::OnOpzioni(wxCommandEvent&)
     CSettings& settings = GetApp().m_settings;
     COpzioniDialog dialog(this, ID_OPZIONI_DIALOG, _("Opzioni"));
     dialog.m_ragioneSociale->ChangeValue(settings.RagioneSociale);
-    if (dialog.ShowModal() == wxID_OK)
-        settings.RagioneSociale = dialog.m_ragioneSociale->GetValue();
+    dialog.SetUrlAggiornamenti(settings.UrlAggiornamenti);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    settings.RagioneSociale = dialog.m_ragioneSociale->GetValue();
+    settings.UrlAggiornamenti = dialog.GetUrlAggiornamenti();
 }
 
 void CMainFrame::OnAggiornamenti(wxCommandEvent&)
 {
     bool browserAvviato = false;
+    bool catalogoAggiornato = false;
     {
         CDlgControlloAggiornamenti dialog(this, GetApp().GetAggiornamentiContext());
         if (m_avviaBrowser)
             dialog.SetAvviaBrowser(m_avviaBrowser);
         dialog.ShowModal();
         browserAvviato = dialog.BrowserAvviato();
+        catalogoAggiornato = dialog.CatalogoAggiornato();
     }
+    if (catalogoAggiornato)
+        CatalogoAggiornato();
     // The new program is installed from the browser; this one makes way for it.
     if (browserAvviato)
         Close();

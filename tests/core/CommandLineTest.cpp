@@ -44,11 +44,12 @@ TEST(CommandLine, JobFileArgument)
     }
 }
 
-TEST(CommandLine, StartupFilePathIsMadeFromTheProgramFolder)
+// The folder is the one the program was started in (the shell's), whatever the program's own.
+TEST(CommandLine, StartupFilePathIsMadeFromTheStartFolder)
 {
-    const wxString folder = wxS("/opt/kolmexa4");
-    EXPECT_EQ(wxS("/opt/kolmexa4/ordine.km4"), StartupFilePath(wxS("ordine.km4"), folder));
-    EXPECT_EQ(wxS("/opt/lavori/ordine.km4"), StartupFilePath(wxS("../lavori/./ordine.km4"), folder));
+    const wxString folder = wxS("/home/rossi/piani");
+    EXPECT_EQ(wxS("/home/rossi/piani/ordine.km4"), StartupFilePath(wxS("ordine.km4"), folder));
+    EXPECT_EQ(wxS("/home/rossi/lavori/ordine.km4"), StartupFilePath(wxS("../lavori/./ordine.km4"), folder));
     EXPECT_EQ(wxS("/tmp/ordine.km4"), StartupFilePath(wxS("/tmp/ordine.km4"), folder));
     EXPECT_EQ(wxGetHomeDir() + wxS("/ordine.km4"), StartupFilePath(wxS("~/ordine.km4"), folder));
 }

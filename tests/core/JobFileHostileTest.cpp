@@ -152,7 +152,11 @@ TEST(JobFileHostile, EveryCraftedFileIsReadOrRefusedInProportionToItsSize)
         CCommessa order;
         CRecordingReporter reporter;
         EXPECT_EQ(order.Load(path, reporter), c.accepted);
-        EXPECT_EQ(reporter.Errors(), c.accepted ? std::vector<wxString>{} : std::vector<wxString>{kUnreadable});
+        // The refusal's first line; the second names the file and what is wrong with it.
+        std::vector<wxString> firstLines;
+        for (const wxString& error : reporter.Errors())
+            firstLines.push_back(error.BeforeFirst('\n'));
+        EXPECT_EQ(firstLines, c.accepted ? std::vector<wxString>{} : std::vector<wxString>{kUnreadable});
         if (c.accepted && c.check)
             c.check(order);
     }

@@ -30,9 +30,9 @@ void WriteOrder(const wxString& path, const wxString& cliente, int entries)
 // from one read afresh: a read-ahead that read nothing would pass every other check here.
 const wxString kMark = wxS(" (letto in anticipo)");
 
-JobFileStatus ReadAndMark(const wxString& path, CCommessa& order)
+JobFileStatus ReadAndMark(const wxString& path, CCommessa& order, JobFileProblem* problem)
 {
-    const JobFileStatus status = ReadJobFileAt(path, order);
+    const JobFileStatus status = ReadJobFileAt(path, order, problem);
     order.Cliente += kMark;
     return status;
 }

@@ -1,4 +1,6 @@
 #include "job/Commessa.h"
+#include "job/JobFileLimits.h"
+#include "job/JobFileProblem.h"
 #include "job/JobFileReader.h"
 #include "job/JobFileWriter.h"
 
@@ -10,11 +12,14 @@
 
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -248,25 +253,40 @@ TEST(JobFileRead, RefusedFilesLeaveTheOrderAsItWas)
     for (int i = 0; i < 51; ++i) // each within its bound, together beyond the order's
         manyLines += Entry(i, "<Articoli><Numero>10000</Numero></Articoli>");
 
+    // The refusal of a damaged file names it on a second line and says what is wrong: where
+    // the reading stopped and what stands there, or which bound the file passes.
     struct Case
     {
         const char* what;
         std::string xml; // nothing written when empty and `folder` is set
         const char* message;
+        const char* reason; // after the path on the second line; none for a file that is not ours
     };
     const Case cases[] = {
-        {"not XML", "Rossi;Bianchi;3\n", kUnreadable},
-        {"an empty file", "", kUnreadable},
-        {"an unclosed element", Root("<Cliente>x</Cliente>").substr(0, 60), kUnreadable},
-        {"mismatched tags", "<km4_root><Cliente>x</Descrizione></km4_root>", kUnreadable},
-        {"bytes that are not UTF-8", "<km4_root><Cliente>Citt\xE0</Cliente></km4_root>", kUnreadable},
-        {"another root", "<?xml version=\"1.0\"?><km5_root><Cliente>x</Cliente></km5_root>", kNotOurs},
-        {"a root differing only in case", "<KM4_ROOT/>", kNotOurs},
-        {"more entries than an order may hold", Entries("100001", ""), kUnreadable},
-        {"more lines than an entry may hold",
-         Entries("1", Entry(0, "<Articoli><Numero>10001</Numero></Articoli>")), kUnreadable},
-        {"more lines than an order may hold", Entries("51", manyLines), kUnreadable},
-        {"nesting no job file has", Root(deep), kUnreadable},
+        {"not XML", "Rossi;Bianchi;3\n", kUnreadable,
+         "la lettura si e' fermata alla riga 1, colonna 6, dove si trova \";Bianchi;3\""},
+        {"an empty file", "", kUnreadable, "il file e' vuoto"},
+        {"an unclosed element", Root("<Cliente>x</Cliente>").substr(0, 60), kUnreadable,
+         "la lettura si e' fermata alla riga 2, colonna 21, dove si trova \"<\""},
+        {"a file cut short", Root("<Cliente>x</Cliente>").substr(0, 59), kUnreadable,
+         "la lettura si e' fermata alla riga 2, colonna 21: il file finisce prima del previsto"},
+        {"mismatched tags", "<km4_root><Cliente>x</Descrizione></km4_root>", kUnreadable,
+         "la lettura si e' fermata alla riga 1, colonna 23, dove si trova \"Descrizione></km4_root>\""},
+        {"bytes that are not UTF-8", "<km4_root><Cliente>Citt\xE0</Cliente></km4_root>", kUnreadable,
+         "la lettura si e' fermata alla riga 1, colonna 24, dove si trova \"\\xE0</Cliente></km4_root>\""},
+        // The column counts characters, not bytes.
+        {"a line of Cyrillic then a stray ampersand", Root("<Cliente>Заказ & Co</Cliente>"), kUnreadable,
+         "la lettura si e' fermata alla riga 2, colonna 27, dove si trova \" Co</Cliente></km4_root>\""},
+        {"another root", "<?xml version=\"1.0\"?><km5_root><Cliente>x</Cliente></km5_root>", kNotOurs, nullptr},
+        {"a root differing only in case", "<KM4_ROOT/>", kNotOurs, nullptr},
+        {"more entries than an order may hold", Entries("100001", ""), kUnreadable,
+         "la commessa ha piu' di 100000 serramenti"},
+        {"more lines than an entry may hold", Entries("1", Entry(0, "<Articoli><Numero>10001</Numero></Articoli>")),
+         kUnreadable, "il serramento 1 ha piu' di 10000 righe di distinta"},
+        {"more lines than an order may hold", Entries("51", manyLines), kUnreadable,
+         "la commessa ha piu' di 500000 righe di distinta"},
+        {"nesting no job file has", Root(deep), kUnreadable,
+         "alla riga 2, colonna 3011 gli elementi sono annidati oltre il limite di 1000 livelli"},
     };
 
     CTempDir dir;
@@ -278,12 +298,28 @@ TEST(JobFileRead, RefusedFilesLeaveTheOrderAsItWas)
         CCommessa order = OrderInUse();
         CRecordingReporter reporter;
         EXPECT_FALSE(order.Load(path, reporter));
-        EXPECT_EQ(reporter.Errors(), std::vector<wxString>{wxString::FromUTF8(c.message)});
+        const wxString expected = wxString::FromUTF8(c.message) +
+                                  (c.reason ? wxS("\n") + path + wxS(": ") + wxString::FromUTF8(c.reason) : wxString());
+        EXPECT_EQ(reporter.Errors(), std::vector<wxString>{expected});
         EXPECT_EQ(reporter.messages.size(), 1u);
         ExpectUntouched(order);
 
         CCommessa byLibrary;
         EXPECT_NE(ReadJobFile(c.xml, byLibrary, JobFileParser::LibraryOnly), JobFileStatus::Accepted);
+    }
+
+    // Too large to be an order: refused by its size, before a byte is read (the file is
+    // sparse, so it costs no disk).
+    {
+        const wxString huge = dir.File(wxS("huge.km4"));
+        WriteBytes(huge, Root(""));
+        ASSERT_EQ(0, truncate(huge.fn_str(), static_cast<off_t>(kMaxBytesFileCommessa) + 1));
+        CCommessa order = OrderInUse();
+        CRecordingReporter reporter;
+        EXPECT_FALSE(order.Load(huge, reporter));
+        EXPECT_EQ(reporter.Errors(), std::vector<wxString>{wxString::FromUTF8(kUnreadable) + wxS("\n") + huge +
+                                                           wxS(": il file supera la dimensione massima di 1024 MB")});
+        ExpectUntouched(order);
     }
 
     for (const wxString& missing : {dir.File(wxS("nothing.km4")), dir.Path()})
@@ -293,6 +329,34 @@ TEST(JobFileRead, RefusedFilesLeaveTheOrderAsItWas)
         EXPECT_FALSE(order.Load(missing, reporter));
         EXPECT_EQ(reporter.Errors(), std::vector<wxString>{wxString::FromUTF8(kMissing)});
         ExpectUntouched(order);
+    }
+}
+
+// What the system says when the file cannot be opened at all, and a folder, in the reader's
+// own words (the order's Load refuses those as missing before reading).
+TEST(JobFileRead, AFileThatCannotBeOpenedSaysWhy)
+{
+    CTempDir dir;
+    const wxString file = dir.File(wxS("ordine.km4"));
+    WriteBytes(file, Root(""));
+    struct Case
+    {
+        wxString path;
+        JobFileProblem::Kind kind;
+        wxString reason;
+    };
+    const Case cases[] = {
+        {file + wxS("/dentro.km4"), JobFileProblem::Kind::CannotOpen, wxSysErrorMsgStr(ENOTDIR)},
+        {dir.Path(), JobFileProblem::Kind::NotAFile, wxS("non e' un file")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path.utf8_string());
+        CCommessa order;
+        JobFileProblem problem;
+        EXPECT_EQ(JobFileStatus::Unreadable, ReadJobFileAt(c.path, order, &problem));
+        EXPECT_EQ(c.kind, problem.kind);
+        EXPECT_EQ(c.reason, DescriviProblema(problem));
     }
 }
 

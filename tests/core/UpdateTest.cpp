@@ -632,3 +632,96 @@ TEST_F(UpdateTest, AUserWhoCannotChangeTheProgramFolderGetsACopyOfTheirOwn)
         EXPECT_EQ(std::vector<wxString>{wxS("Kolmexa4.km4data")}, FilesIn(UserCatalogueFolder()));
     }
 }
+
+TEST_F(UpdateTest, ModelLabelsFollowEveryState)
+{
+    server.Set("km4_versione_archivi.txt", "20261201 " + kZip);
+    server.Set("km4_versione_programma.txt", "1.3 p.exe");
+    struct Case
+    {
+        const char* what;
+        std::function<void(CAggiornamentiModel&)> steps;
+        StatoAggiornamenti stato;
+        const char* ricerca;
+        const char* scaricamento; // nullptr: the progress is not shown
+        const char* archivi;
+        bool chiudi;
+    };
+    const char* const searching = "Ricerca aggiornamenti in corso, si prega di attendere...";
+    const char* const searched = "Ricerca aggiornamenti completata.";
+    const char* const both = "Catalogo: versione installata 20101217, disponibile 20261201";
+    const Case cases[] = {
+        {"before the check", [](CAggiornamentiModel&) {}, StatoAggiornamenti::Ricerca, searching, nullptr,
+         "Catalogo: versione installata 20101217", false},
+        {"answered", [](CAggiornamentiModel& m) { m.ControllaVersioni(); }, StatoAggiornamenti::Risposta, searched,
+         nullptr, both, false},
+        {"no answer", [](CAggiornamentiModel& m) { m.Risposta(false, VersioniRemote()); }, StatoAggiornamenti::Errore,
+         searched, nullptr, "Catalogo: versione installata 20101217", true},
+        {"downloading",
+         [](CAggiornamentiModel& m)
+         {
+             m.ControllaVersioni();
+             m.IniziaScaricamento();
+         },
+         StatoAggiornamenti::Scaricamento, searched, "Scaricamento in corso, si prega di attendere...", both, false},
+        {"cancelled",
+         [](CAggiornamentiModel& m)
+         {
+             m.ControllaVersioni();
+             CProgresso progresso;
+             progresso.during = [&m] { m.annulla = true; };
+             m.ScaricaArchivi(progresso);
+         },
+         StatoAggiornamenti::Annullato, searched, "Scaricamento annullato.", both, false},
+        {"failed",
+         [this](CAggiornamentiModel& m)
+         {
+             server.Set(kZip, "not a zip");
+             m.ControllaVersioni();
+             CProgresso progresso;
+             m.ScaricaArchivi(progresso);
+         },
+         StatoAggiornamenti::Errore, searched, "Aggiornamento archivi non riuscito.", both, false},
+        {"installed",
+         [this](CAggiornamentiModel& m)
+         {
+             server.Set(kZip, CatalogueZip(newCatalogue));
+             m.ControllaVersioni();
+             CProgresso progresso;
+             m.ScaricaArchivi(progresso);
+         },
+         StatoAggiornamenti::Completato, searched, "Aggiornamento archivi terminato",
+         "Catalogo: versione installata 20261201, disponibile 20261201", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        server.Set(kZip, CatalogueZip(newCatalogue));
+        CAggiornamentiModel model(
+            AggiornamentiContext{wxString::FromUTF8(server.Url()), db, path, serviceText, wxS("1.25"), reporter});
+        c.steps(model);
+        EXPECT_EQ(c.stato, model.stato);
+        EXPECT_EQ(wxString::FromUTF8(c.ricerca), model.EtichettaRicerca());
+        EXPECT_EQ(c.scaricamento != nullptr, model.mostraScaricamento);
+        if (c.scaricamento)
+            EXPECT_EQ(wxString::FromUTF8(c.scaricamento), model.EtichettaScaricamento());
+        EXPECT_EQ(wxString::FromUTF8(c.archivi), model.EtichettaVersioneArchivi());
+        EXPECT_EQ(c.chiudi, model.chiudi);
+        EXPECT_EQ(c.stato == StatoAggiornamenti::Completato, model.CatalogoAggiornato());
+    }
+}
+
+TEST_F(UpdateTest, ModelClosesAtOnceExceptDuringADownload)
+{
+    CAggiornamentiModel model(
+        AggiornamentiContext{wxString::FromUTF8(server.Url()), db, path, serviceText, wxS("1.25"), reporter});
+    EXPECT_TRUE(model.ChiudiRichiesto());
+    EXPECT_FALSE(model.annulla);
+    EXPECT_TRUE(model.chiudi);
+    model.chiudi = false;
+    model.IniziaScaricamento();
+    // The download is asked to stop, and the dialog to close once it has.
+    EXPECT_FALSE(model.ChiudiRichiesto());
+    EXPECT_TRUE(model.annulla);
+    EXPECT_TRUE(model.chiudi);
+}

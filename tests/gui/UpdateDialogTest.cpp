@@ -3,6 +3,7 @@
 
 #include "MainFrameTest.h"
 
+#include "app/Language.h"
 #include "catalogue/Catalogue.h"
 #include "support/FileBytes.h"
 #include "support/LocalHttpServer.h"
@@ -216,6 +217,8 @@ TEST_F(UpdateDialogTest, CancelEndsTheDownloadWithProgressShown)
             });
         wxTEST_DIALOG(Press(dialog->m_btnArchivi), CExpectBox(wxICON_INFORMATION, wxS("Operazione annullata")));
         EXPECT_TRUE(seen);
+        EXPECT_EQ(wxS("Scaricamento annullato."), dialog->m_lblScaricamento->GetLabel());
+        EXPECT_FALSE(dialog->m_btnAnnulla->IsEnabled());
         // The dialog stays, with the progress shown and the buttons off, until the user closes it.
         EXPECT_TRUE(dialog->IsShown());
         EXPECT_EQ((Shown{false, true, false, true}), Controls());
@@ -238,6 +241,7 @@ TEST_F(UpdateDialogTest, DownloadInstallsTheCatalogueOrSaysWhyNot)
                   CExpectBox(wxICON_ERROR, wxS("Errore aprendo l'archivio da scompattare")));
     EXPECT_TRUE(dialog->IsShown());
     EXPECT_EQ(oldBytes, ReadFileBytes(path.utf8_string()));
+    EXPECT_EQ(wxS("Aggiornamento archivi non riuscito."), dialog->m_lblScaricamento->GetLabel());
     SaveScreenshot(dialog, wxS("update-download-failed"));
     dialog->Destroy();
 
@@ -251,6 +255,130 @@ TEST_F(UpdateDialogTest, DownloadInstallsTheCatalogueOrSaysWhyNot)
     EXPECT_EQ(wxS("20261201"), serviceText);
     EXPECT_TRUE(db.IsOpen());
     EXPECT_FALSE(wxFileName::FileExists(path + wxS(".bak")));
+}
+
+namespace
+{
+
+// Escape as the keyboard gives it to the dialog.
+void Escape(wxDialog* dialog)
+{
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = WXK_ESCAPE;
+    key.SetEventObject(dialog);
+    dialog->HandleWindowEvent(key);
+}
+
+} // namespace
+
+TEST_F(UpdateDialogTest, ChiudiAndEscapeCloseItAtEveryState)
+{
+    const std::string fresh =
+        CatalogueBytes(scratch.File(wxS("n")), "20261201",
+                       {"CREATE TABLE EXTRA (B BLOB)", "INSERT INTO EXTRA VALUES (randomblob(300000))"});
+    CLocalHttpServer::Response slow;
+    slow.body = CatalogueZip(fresh);
+    slow.pauseMs = 20;
+    const auto close = [this](bool escape)
+    {
+        if (escape)
+            Escape(dialog);
+        else
+            Press(dialog->m_btnChiudi);
+    };
+    for (const bool escape : {false, true})
+    {
+        SCOPED_TRACE(escape ? "Escape" : "Chiudi");
+        Serve("20261201 c.zip", "1.25 p.exe");
+        server.Set("c.zip", slow);
+
+        // Still searching: the check never runs.
+        const int requests = server.Requests(kArchivi);
+        CreateDialog();
+        EXPECT_EQ(wxS("Ricerca aggiornamenti in corso, si prega di attendere..."), dialog->m_lblRicerca->GetLabel());
+        EXPECT_EQ(wxS("Catalogo: versione installata 20101217"), dialog->m_lblVersioneArchivi->GetLabel());
+        EXPECT_EQ(wxS("Programma: versione installata 1.25"), dialog->m_lblVersioneProgramma->GetLabel());
+        EXPECT_EQ(wxID_CANCEL, dialog->m_btnChiudi->GetId());
+        EXPECT_EQ(wxS("Chiudi"), dialog->m_btnChiudi->GetLabel());
+        close(escape);
+        EXPECT_FALSE(dialog->IsShown());
+        wxTheApp->ProcessIdle();
+        EXPECT_EQ(requests, server.Requests(kArchivi));
+        dialog->Destroy();
+
+        // The answer shown, with both versions.
+        CreateDialog();
+        dialog->ControllaVersioni();
+        EXPECT_EQ(wxS("Ricerca aggiornamenti completata."), dialog->m_lblRicerca->GetLabel());
+        EXPECT_EQ(wxS("Catalogo: versione installata 20101217, disponibile 20261201"),
+                  dialog->m_lblVersioneArchivi->GetLabel());
+        EXPECT_EQ(wxS("Programma: versione installata 1.25, disponibile 1.25"),
+                  dialog->m_lblVersioneProgramma->GetLabel());
+        close(escape);
+        EXPECT_FALSE(dialog->IsShown());
+        dialog->Destroy();
+
+        // Downloading: the close cancels, the download cleans up, then the dialog goes.
+        CreateDialog();
+        dialog->ControllaVersioni();
+        bool seen = false;
+        dialog->CallAfter(
+            [&]
+            {
+                seen = true;
+                EXPECT_EQ(wxS("Scaricamento in corso, si prega di attendere..."),
+                          dialog->m_lblScaricamento->GetLabel());
+                close(escape);
+                EXPECT_TRUE(dialog->IsShown());
+            });
+        wxTEST_DIALOG(Press(dialog->m_btnArchivi), CExpectBox(wxICON_INFORMATION, wxS("Operazione annullata")));
+        EXPECT_TRUE(seen);
+        EXPECT_FALSE(dialog->IsShown());
+        EXPECT_FALSE(dialog->CatalogoAggiornato());
+        EXPECT_EQ(oldBytes, ReadFileBytes(path.utf8_string()));
+        EXPECT_TRUE(db.IsOpen());
+        dialog->Destroy();
+
+        // Cancelled with its own button, and failed: the dialog stays until closed.
+        for (const bool fails : {false, true})
+        {
+            CLocalHttpServer::Response broken;
+            broken.body = "not a zip";
+            server.Set("c.zip", fails ? broken : slow);
+            CreateDialog();
+            dialog->ControllaVersioni();
+            if (fails)
+            {
+                wxTEST_DIALOG(Press(dialog->m_btnArchivi),
+                              CExpectBox(wxICON_ERROR, wxS("Errore aprendo l'archivio da scompattare")));
+            }
+            else
+            {
+                dialog->CallAfter([&] { Press(dialog->m_btnAnnulla); });
+                wxTEST_DIALOG(Press(dialog->m_btnArchivi), CExpectBox(wxICON_INFORMATION, wxS("Operazione annullata")));
+            }
+            EXPECT_EQ(fails ? wxS("Aggiornamento archivi non riuscito.") : wxS("Scaricamento annullato."),
+                      dialog->m_lblScaricamento->GetLabel());
+            EXPECT_TRUE(dialog->IsShown());
+            close(escape);
+            EXPECT_FALSE(dialog->IsShown());
+            dialog->Destroy();
+        }
+        dialog = nullptr;
+        PumpEvents();
+    }
+}
+
+TEST_F(UpdateDialogTest, RussianLabelsFit)
+{
+    wxLocale locale;
+    StartLanguage(locale, wxLANGUAGE_RUSSIAN, wxS(KM4_PROGRAM_DIR "/languages"));
+    Serve("20261201 c.zip", "1.3 p.exe");
+    CreateDialog();
+    dialog->ControllaVersioni();
+    EXPECT_NE(wxS("Chiudi"), dialog->m_btnChiudi->GetLabel());
+    EXPECT_LE(dialog->GetBestSize().x, dialog->GetSize().x);
+    SaveScreenshot(dialog, wxS("update-ru"));
 }
 
 namespace

@@ -46,9 +46,12 @@ job='<?xml version="1.0" encoding="utf-8"?>
   <Estrusore>-1000</Estrusore>
 </km4_root>'
 echo "$job" >"$folder/ordine.km4"
-echo "$job" >"$folder/-strano.km4"
+echo "$job" >"$work/-strano.km4"
 echo "$job" >"$work/altrove.km4"
 
+# A relative name is where the shell that started the program sees it, never in the program's
+# folder: "ordine.km4" there is not the one meant, and the message box (titled as the program)
+# names the file looked for.
 # arguments | window title
 while IFS='|' read -r args title; do
   # shellcheck disable=SC2086
@@ -60,9 +63,11 @@ while IFS='|' read -r args title; do
   echo "ok: '$args'"
 done <<TABLE
 $work/altrove.km4|$work/altrove.km4 - Kolmexa4
-ordine.km4|$folder/ordine.km4 - Kolmexa4
--- -strano.km4|$folder/-strano.km4 - Kolmexa4
-manca.km4|Nuova commessa - Kolmexa4
+altrove.km4|$work/altrove.km4 - Kolmexa4
+program/ordine.km4|$folder/ordine.km4 - Kolmexa4
+-- -strano.km4|$work/-strano.km4 - Kolmexa4
+ordine.km4|Kolmexa4
+manca.km4|Kolmexa4
 ordine.km4 altrove.km4|Nuova commessa - Kolmexa4
 |Nuova commessa - Kolmexa4
 TABLE

@@ -4,7 +4,7 @@
 
 #include "base/NumberFormat.h"
 #include "catalogue/Catalogue.h"
-#include "entry/DatiSerramentoModel.h"
+#include "entry/RicalcoloCommessa.h"
 #include "job/Commessa.h"
 
 #include <wx/wxsqlite3.h>
@@ -15,14 +15,14 @@
 namespace {
 
 // How the recompute ended for the entry.
-wxString Esito(const CDatiSerramentoModel& model, RecomputeResult result)
+wxString Esito(const SerramentoRicalcolato& entry)
 {
-    switch (result)
+    switch (entry.esito)
     {
     case RecomputeResult::Computed:
-        return IntToString(static_cast<int>(model.m_serramento.Articoli.size())) + wxS(" lines");
+        return IntToString(static_cast<int>(entry.serramento.Articoli.size())) + wxS(" lines");
     case RecomputeResult::Refused:
-        return model.Motivo();
+        return entry.motivo;
     case RecomputeResult::Incomplete:
         break;
     }
@@ -39,25 +39,18 @@ int RunRecompute(const std::vector<wxString>& args)
         return status;
     CCommessa& commessa = job.commessa;
 
-    const EntryContext context = job.Context(reporter);
-    // Entries that had a parts list and would be written without one.
-    std::vector<wxString> emptied;
-    for (size_t i = 0; i < commessa.GetCount(); ++i)
+    const RicalcoloCommessa ricalcolo = RicalcolaCommessa(commessa, job.Context(reporter));
+    for (size_t i = 0; i < ricalcolo.serramenti.size(); ++i)
     {
-        CSerramento& entry = commessa.GetSerramento(i);
-        const bool hadList = !entry.Articoli.empty();
-        CDatiSerramentoModel model(context);
-        model.Apri(entry);
-        const RecomputeResult result = model.Ricalcola();
-        entry = model.m_serramento;
-        const wxString number = IntToString(static_cast<int>(i + 1));
-        PrintLine(number + wxS("\t") + entry.Nome + wxS("\t") + Esito(model, result));
-        if (hadList && entry.Articoli.empty())
-            emptied.push_back(number + wxS(" ") + entry.Nome);
+        const SerramentoRicalcolato& entry = ricalcolo.serramenti[i];
+        PrintLine(IntToString(static_cast<int>(i + 1)) + wxS("\t") + entry.serramento.Nome + wxS("\t") + Esito(entry));
     }
+    for (const wxString& error : ricalcolo.errori)
+        reporter.ShowError(error);
     CloseCatalogue(job.db);
 
     // A catalogue that yields nothing would empty every list in silence.
+    const std::vector<wxString> emptied = ricalcolo.SenzaDistinta();
     if (reporter.ErrorCount() == 0 && !emptied.empty() && !job.options.allowEmpty)
     {
         for (const wxString& entry : emptied)
@@ -65,6 +58,7 @@ int RunRecompute(const std::vector<wxString>& args)
         std::fputs("km4: nothing was written (--allow-empty writes the entries without their lists)\n", stderr);
         return 1;
     }
+    ApplicaRicalcolo(commessa, ricalcolo, true);
     // A list cut short by a database error would replace a good one: the file stays as it was.
     const wxString target = job.options.outPath.empty() ? job.options.jobPath : job.options.outPath;
     return SaveChangedJob(commessa, target, job.options.force, reporter);

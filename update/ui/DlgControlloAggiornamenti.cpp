@@ -45,7 +45,9 @@ void CDlgControlloAggiornamenti::CreateControls()
         return b;
     };
 
-    label(_("Ricerca aggiornamenti in corso, si prega di attendere..."), wxS("m_lblRicerca"));
+    m_lblRicerca = label(m_model.EtichettaRicerca(), wxS("m_lblRicerca"));
+    m_lblVersioneArchivi = label(m_model.EtichettaVersioneArchivi());
+    m_lblVersioneProgramma = label(m_model.EtichettaVersioneProgramma());
     box->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     m_lblNessunAggiornamento = label(_("Non sono stati trovati aggiornamenti."));
     m_lblArchivi = label(_("E' stato trovato un aggiornamento degli archivi."));
@@ -59,10 +61,17 @@ void CDlgControlloAggiornamenti::CreateControls()
                           wxDefaultValidator, wxS("gauge"));
     box->Add(m_gauge, 0, wxGROW | wxALL, 5);
     m_btnAnnulla = button(ID_BUTTON_ANNULLA_SCARICAMENTO, _("Annulla scaricamento"));
+    box->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    // The cancel id: Escape presses it.
+    m_btnChiudi = button(wxID_CANCEL, _("Chiudi"));
 }
 
 void CDlgControlloAggiornamenti::Mostra()
 {
+    m_lblRicerca->SetLabel(m_model.EtichettaRicerca());
+    m_lblVersioneArchivi->SetLabel(m_model.EtichettaVersioneArchivi());
+    m_lblVersioneProgramma->SetLabel(m_model.EtichettaVersioneProgramma());
+    m_lblScaricamento->SetLabel(m_model.EtichettaScaricamento());
     m_lblNessunAggiornamento->Show(m_model.mostraNessunAggiornamento);
     m_lblArchivi->Show(m_model.mostraArchivi);
     m_btnArchivi->Show(m_model.mostraArchivi);
@@ -78,8 +87,8 @@ void CDlgControlloAggiornamenti::Mostra()
     if (best.x > GetSize().x || best.y > GetSize().y)
         SetSize(wxSize(std::max(best.x, GetSize().x), std::max(best.y, GetSize().y)));
     Layout();
-    if (m_model.chiudi)
-        Close();
+    if (m_model.chiudi && !m_model.scaricamentoInCorso)
+        EndDialog(wxID_CANCEL);
 }
 
 void CDlgControlloAggiornamenti::ControllaVersioni()
@@ -104,31 +113,37 @@ bool CDlgControlloAggiornamenti::Avanza(std::uint64_t scaricati, std::uint64_t t
         m_gauge->Pulse();
     m_gauge->Update();
     wxTheApp->Yield(true);
-    return !m_annulla;
+    return true; // the model stops the download once its cancel is set
 }
 
 void CDlgControlloAggiornamenti::OnIdle(wxIdleEvent& event)
 {
-    if (!m_model.m_controllato)
+    // A dialog closed before its first idle time checks nothing.
+    if (!m_model.m_controllato && !m_model.chiudi)
         ControllaVersioni();
     event.Skip();
 }
 
 void CDlgControlloAggiornamenti::OnClose(wxCloseEvent& event)
 {
-    // Closing in the middle of a download is a cancel: the download cleans up first.
-    if (m_model.scaricamentoInCorso && event.CanVeto())
+    // Closing in the middle of a download is a cancel: the download cleans up first, and the
+    // dialog closes when it has.
+    if (!m_model.ChiudiRichiesto() && event.CanVeto())
     {
-        m_annulla = true;
         event.Veto();
         return;
     }
     event.Skip();
 }
 
+void CDlgControlloAggiornamenti::OnChiudi(wxCommandEvent&)
+{
+    if (m_model.ChiudiRichiesto())
+        EndDialog(wxID_CANCEL);
+}
+
 void CDlgControlloAggiornamenti::OnScaricaArchivi(wxCommandEvent&)
 {
-    m_annulla = false;
     m_gauge->SetValue(0);
     m_model.IniziaScaricamento();
     Mostra();
@@ -144,7 +159,7 @@ void CDlgControlloAggiornamenti::OnScaricaProgramma(wxCommandEvent&)
 
 void CDlgControlloAggiornamenti::OnAnnulla(wxCommandEvent&)
 {
-    m_annulla = true;
+    m_model.annulla = true;
 }
 
 // clang-format off
@@ -154,4 +169,5 @@ wxBEGIN_EVENT_TABLE(CDlgControlloAggiornamenti, wxDialog)
     EVT_BUTTON(ID_BUTTON_SCARICA_ARCHIVI, CDlgControlloAggiornamenti::OnScaricaArchivi)
     EVT_BUTTON(ID_BUTTON_SCARICA_PROGRAMMA, CDlgControlloAggiornamenti::OnScaricaProgramma)
     EVT_BUTTON(ID_BUTTON_ANNULLA_SCARICAMENTO, CDlgControlloAggiornamenti::OnAnnulla)
+    EVT_BUTTON(wxID_CANCEL, CDlgControlloAggiornamenti::OnChiudi)
 wxEND_EVENT_TABLE()

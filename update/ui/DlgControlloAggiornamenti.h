@@ -12,9 +12,10 @@ class wxButton;
 class wxGauge;
 class wxStaticText;
 
-// The update check: the newer catalogue or program the server offers, the catalogue download
-// with its progress and cancel, and the program download in the browser. The work is the
-// model's; this window shows it.
+// The update check: the installed and available versions, the newer catalogue or program the
+// server offers, the catalogue download with its progress and cancel, and the program download
+// in the browser. "Chiudi" and Escape close it at any moment; during a download they cancel
+// it first. The work is the model's; this window shows it.
 class CDlgControlloAggiornamenti : public wxDialog, private IProgressoScaricamento
 {
     wxDECLARE_EVENT_TABLE();
@@ -33,8 +34,12 @@ public:
     // The system's browser unless a test puts another starter here.
     void SetAvviaBrowser(std::function<bool(const wxString&)> avvia) { m_avviaBrowser = std::move(avvia); }
     bool BrowserAvviato() const { return m_model.m_browserAvviato; }
+    bool CatalogoAggiornato() const { return m_model.CatalogoAggiornato(); }
     const CAggiornamentiModel& Model() const { return m_model; }
 
+    wxStaticText* m_lblRicerca = nullptr;
+    wxStaticText* m_lblVersioneArchivi = nullptr;
+    wxStaticText* m_lblVersioneProgramma = nullptr;
     wxStaticText* m_lblNessunAggiornamento = nullptr;
     wxStaticText* m_lblArchivi = nullptr;
     wxButton* m_btnArchivi = nullptr;
@@ -43,7 +48,7 @@ public:
     wxStaticText* m_lblScaricamento = nullptr;
     wxGauge* m_gauge = nullptr;
     wxButton* m_btnAnnulla = nullptr;
-    bool m_annulla = false;
+    wxButton* m_btnChiudi = nullptr;
 
 private:
     void CreateControls();
@@ -57,6 +62,7 @@ private:
     void OnScaricaArchivi(wxCommandEvent& event);
     void OnScaricaProgramma(wxCommandEvent& event);
     void OnAnnulla(wxCommandEvent& event);
+    void OnChiudi(wxCommandEvent& event);
 
     CAggiornamentiModel m_model;
     std::function<bool(const wxString&)> m_avviaBrowser;
