@@ -52,12 +52,19 @@ PdfRun Render(const CCommessa& commessa, const wxString& images = kImmagini)
     return ReadPdf(bytes);
 }
 
-// The words of one page, line by line from the top, each line from the left, as one text.
-std::string PageText(const PdfRun& run, int page)
+bool InFigura(const Word& w)
+{
+    return w.left >= kFiguraOfficinaX && w.right <= kFiguraOfficinaX + kFiguraOfficinaW && w.top >= kFiguraOfficinaY &&
+           w.bottom <= kFiguraOfficinaY + kFiguraOfficinaH;
+}
+
+// The words of one page, line by line from the top, each line from the left, as one text;
+// `figura` says whether the words of the window's drawing count.
+std::string PageText(const PdfRun& run, int page, bool figura = true)
 {
     std::vector<const Word*> words;
     for (const Word& w : run.words)
-        if (w.page == page)
+        if (w.page == page && (figura || !InFigura(w)))
             words.push_back(&w);
     std::stable_sort(words.begin(), words.end(),
                      [](const Word* a, const Word* b)
@@ -74,13 +81,14 @@ std::string PageText(const PdfRun& run, int page)
 
 } // namespace
 
-// One page per window: its texts as the printed page has them, left of the picture, then its
-// parts list; each page labelled; the pictures carried once however many pages show them.
+// One page per window: its texts as the printed page has them, left of the drawing of its
+// sizes, then its parts list; each page labelled; a window that cannot be drawn shows the
+// fixed picture of its type, and the pictures are carried once however many pages show them.
 TEST(PdfOfficina, OnePagePerWindowWithItsSizesAndPartsList)
 {
     const PdfRun run =
         Render(Commessa({Finestra(wxS("Cucina"), 2, 1230, 1480, 0), Finestra(wxS("Sala"), 1, 910, 2150, 1),
-                         Finestra(wxS("Bagno"), 3, 640, 870, 0)}));
+                         Finestra(wxS("Bagno"), 3, 640, 600, 0)}));
     EXPECT_TRUE(run.qpdfClean);
     ASSERT_EQ(3, run.pages);
     EXPECT_EQ(std::vector<std::string>(), Overlaps(run.words));
@@ -94,12 +102,12 @@ TEST(PdfOfficina, OnePagePerWindowWithItsSizesAndPartsList)
         const char* tot; // the first line's total: one per window times the windows
     };
     const Pagina pagine[] = {
-        {"Cucina", "2", "1230", "1480", "2"}, {"Sala", "1", "910", "2150", "1"}, {"Bagno", "3", "640", "870", "3"}};
+        {"Cucina", "2", "1230", "1480", "2"}, {"Sala", "1", "910", "2150", "1"}, {"Bagno", "3", "640", "600", "3"}};
     for (int page = 1; page <= 3; ++page)
     {
         const Pagina& p = pagine[page - 1];
         SCOPED_TRACE(p.nome);
-        const std::string text = PageText(run, page);
+        const std::string text = PageText(run, page, false);
         std::ostringstream expected;
         expected << "Rossi " << p.nome << " - Quantita': " << p.quantita << " Ardeca - AR 70 Larghezza: " << p.larghezza
                  << " - Altezza: " << p.altezza << " - Sp. vetro: 24";
@@ -111,9 +119,19 @@ TEST(PdfOfficina, OnePagePerWindowWithItsSizesAndPartsList)
         EXPECT_EQ(expected.str(), text);
 
         // The texts keep left of the picture; the table starts below it.
+        std::vector<std::string> disegno;
         for (const Word& w : run.words)
-            if (w.page == page && w.top < kFiguraOfficinaY + kFiguraOfficinaH)
+            if (w.page == page && InFigura(w))
+                disegno.push_back(w.text);
+            else if (w.page == page && w.top < kFiguraOfficinaY + kFiguraOfficinaH)
                 EXPECT_LT(w.right, kFiguraOfficinaX) << w.text;
+        // The drawing's sizes are text a reader finds; the window too low to draw has none.
+        const auto drawn = [&](const std::string& word)
+        { return std::find(disegno.begin(), disegno.end(), word) != disegno.end(); };
+        EXPECT_EQ(page != 3, drawn(p.larghezza));
+        EXPECT_EQ(page != 3, drawn(p.altezza));
+        if (page == 2)
+            EXPECT_TRUE(drawn("455"));
         const Word* codice = Find(run.words, "Codice", page - 1);
         ASSERT_NE(nullptr, codice);
         EXPECT_GT(codice->top, kFiguraOfficinaY + kFiguraOfficinaH);
@@ -140,8 +158,8 @@ TEST(PdfOfficina, OnePagePerWindowWithItsSizesAndPartsList)
             objects.insert(object);
         }
     }
-    EXPECT_EQ(6, placed);
-    EXPECT_EQ(3u, objects.size()); // the logo, the single and the double window
+    EXPECT_EQ(4, placed);
+    EXPECT_EQ(2u, objects.size()); // the logo, the fixed picture of the window too low to draw
 }
 
 // A parts list longer than the page goes on on the next page, under its own heading again;
@@ -170,7 +188,7 @@ TEST(PdfOfficina, MadeWithoutPicturesAndWithoutWindows)
 {
     std::vector<wxString> illeggibili;
     std::string bytes;
-    ASSERT_TRUE(PdfOfficina(Intestazione(), Commessa({Finestra(wxS("A"), 1, 700, 800, 1)}), wxS("/nonexistent"), bytes,
+    ASSERT_TRUE(PdfOfficina(Intestazione(), Commessa({Finestra(wxS("A"), 1, 700, 600, 1)}), wxS("/nonexistent"), bytes,
                             &illeggibili));
     EXPECT_EQ((std::vector<wxString>{wxS("/nonexistent/LogoTarvoStampe.png"), wxS("/nonexistent/DoppiaLGrande.png")}),
               illeggibili);
