@@ -25,6 +25,19 @@ void* operator new(std::size_t size)
         return p;
     throw std::bad_alloc();
 }
+// Replaced as well, or a sanitizer's own nothrow new would hand out memory that the delete
+// below frees with free() (std::stable_sort's buffer comes from there).
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try
+    {
+        return ::operator new(size);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr;
+    }
+}
 // The compiler cannot tell that the replaced new above is malloc underneath.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -33,6 +46,10 @@ void operator delete(void* p) noexcept
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept
 {
     std::free(p);
 }
