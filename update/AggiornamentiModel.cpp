@@ -65,6 +65,12 @@ void CAggiornamentiModel::Risposta(bool lette, const VersioniRemote& risposta)
     mostraNessunAggiornamento = !mostraArchivi && !mostraProgramma;
 }
 
+void CAggiornamentiModel::Risposta(const RispostaVersioni& risposta)
+{
+    risposta.Racconta(m_context.reporter);
+    Risposta(risposta.lette, risposta.versioni);
+}
+
 void CAggiornamentiModel::IniziaScaricamento()
 {
     stato = StatoAggiornamenti::Scaricamento;

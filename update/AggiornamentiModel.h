@@ -1,5 +1,6 @@
 #pragma once
 
+#include "update/ControlloVersioni.h"
 #include "update/UpdateCore.h"
 
 #include <wx/string.h>
@@ -47,6 +48,8 @@ public:
     // What the server's version files said; `lette` false when they could not be read (a box
     // has said so) and the dialog then closes.
     void Risposta(bool lette, const VersioniRemote& versioni);
+    // The same for an answer read elsewhere: the boxes of the reading are shown first.
+    void Risposta(const RispostaVersioni& risposta);
     // The progress controls show, the download buttons go off.
     void IniziaScaricamento();
     // Downloads, checks and installs the newer catalogue; the progress is told after every
@@ -68,6 +71,7 @@ public:
     wxString EtichettaVersioneArchivi() const;
     wxString EtichettaVersioneProgramma() const;
 
+    const wxString& UrlAggiornamenti() const { return m_context.urlAggiornamenti; }
     // The address of the program download, empty when it is not an http or https address.
     wxString UrlProgramma() const;
 

@@ -26,31 +26,41 @@ private:
 // An address the program cannot fetch: every request ends as an address that is not valid.
 class CNessunDownloader : public IDownloader
 {
-public:
-    EsitoScaricamento LeggiTesto(const wxString&, std::string& bytes, std::size_t) override
+protected:
+    EsitoScaricamento Trasferisci(const wxString&, IDownloadSink&, std::chrono::milliseconds) override
     {
-        bytes.clear();
         return EsitoScaricamento::UrlNonValido;
     }
-    EsitoScaricamento Scarica(const wxString&, IDownloadSink&) override { return EsitoScaricamento::UrlNonValido; }
 };
 
 } // namespace
+
+LimitiRete& LimitiDiRete()
+{
+    static LimitiRete limiti;
+    return limiti;
+}
 
 EsitoScaricamento IDownloader::LeggiTesto(const wxString& url, std::string& bytes, std::size_t limit)
 {
     bytes.clear();
     CTextSink sink(bytes, limit);
-    const EsitoScaricamento esito = Scarica(url, sink);
+    const EsitoScaricamento esito = Trasferisci(url, sink, LimitiDiRete().letturaVersione);
+    if (esito != EsitoScaricamento::Completo)
+        bytes.clear();
     // A version file longer than the limit is read as far as the limit.
     return esito == EsitoScaricamento::Interrotto ? EsitoScaricamento::Completo : esito;
 }
 
+EsitoScaricamento IDownloader::Scarica(const wxString& url, IDownloadSink& sink)
+{
+    return Trasferisci(url, sink, std::chrono::milliseconds::zero());
+}
+
 std::unique_ptr<IDownloader> CreaDownloader(const wxString& url)
 {
-    if (url.Lower().StartsWith(wxS("http://")))
-        return CreaDownloaderWx();
-    if (url.Lower().StartsWith(wxS("https://")))
+    const wxString lower = url.Lower();
+    if (lower.StartsWith(wxS("http://")) || lower.StartsWith(wxS("https://")))
         return CreaDownloaderCurl();
     return std::make_unique<CNessunDownloader>();
 }

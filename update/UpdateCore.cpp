@@ -6,6 +6,7 @@
 #include "job/SafeFile.h"
 #include "update/Download.h"
 
+#include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
@@ -17,7 +18,11 @@
 #include <memory>
 #include <vector>
 
+#include <cerrno>
+#include <csignal>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -94,6 +99,49 @@ private:
     std::uint64_t m_totale = 0;
     std::uint64_t m_scaricati = 0;
 };
+
+// A download's temporary file carries the id of the process that writes it, so that the file
+// of a run that was killed can be told from that of a run still going.
+const wxString kPrefissoScaricamento = wxS("KM4");
+
+wxString PrefissoScaricamento()
+{
+    return kPrefissoScaricamento + wxString::Format(wxS("%ld-"), static_cast<long>(getpid()));
+}
+
+// Removes what killed runs of this user left in the temporary folder: a file named as this
+// program names its downloads, whose process is gone. Anybody else's files stay.
+void RimuoviScaricamentiAbbandonati()
+{
+    const wxString folder = wxFileName::GetTempDir();
+    wxDir dir;
+    {
+        wxLogNull quiet;
+        if (!dir.Open(folder))
+            return;
+    }
+    std::vector<wxString> stale;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, kPrefissoScaricamento + wxS("*"), wxDIR_FILES | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name))
+    {
+        const wxString rest = name.Mid(kPrefissoScaricamento.length());
+        const wxString digits = rest.BeforeFirst('-');
+        long pid = 0;
+        if (digits.empty() || digits.length() == rest.length() || !digits.IsNumber() || !digits.ToLong(&pid) ||
+            pid <= 0)
+            continue;
+        if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        const wxString path = folder + wxFILE_SEP_PATH + name;
+        struct stat st;
+        if (lstat(path.fn_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid())
+            continue;
+        stale.push_back(path);
+    }
+    for (const wxString& path : stale)
+        wxRemoveFile(path);
+}
 
 wxString MessaggioTroppoGrande()
 {
@@ -253,8 +301,9 @@ wxString ScaricaFile(IDownloader& downloader, const wxString& url, const wxStrin
         reporter.ShowError(wxS("Errore leggendo il file remoto"));
         return wxString();
     }
+    RimuoviScaricamentiAbbandonati();
     wxFile file;
-    const wxString path = wxFileName::CreateTempFileName(wxS("KM4"), &file);
+    const wxString path = wxFileName::CreateTempFileName(PrefissoScaricamento(), &file);
     if (path.empty())
     {
         reporter.ShowError(_("Impossibile creare il file") + wxS(": ") + wxFileName::GetTempDir());
@@ -267,7 +316,7 @@ wxString ScaricaFile(IDownloader& downloader, const wxString& url, const wxStrin
         return path;
 
     wxRemoveFile(path);
-    if (sink.m_annullato)
+    if (sink.m_annullato || esito == EsitoScaricamento::Annullato)
         reporter.ShowInfo(_("Operazione annullata"));
     else if (sink.m_troppoGrande)
         reporter.ShowError(MessaggioTroppoGrande());

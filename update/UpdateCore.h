@@ -34,9 +34,10 @@ struct VersioniRemote
 // the check goes on.
 bool LeggiVersioniRemote(IDownloader& downloader, const wxString& url, VersioniRemote& versioni, IReporter& reporter);
 
-// Downloads url + name into a new temporary file whose name begins with "KM4" and returns
-// its path; empty after an error box, or after "Operazione annullata" when cancelled. Nothing
-// is left behind on failure.
+// Downloads url + name into a new temporary file whose name begins with "KM4" and the
+// process id, and returns its path; empty after an error box, or after "Operazione annullata"
+// when cancelled (by the progress or by the downloader's Annulla). Nothing is left behind on
+// failure, and what killed runs left behind goes first.
 wxString ScaricaFile(IDownloader& downloader, const wxString& url, const wxString& name,
                      IProgressoScaricamento& progresso, IReporter& reporter);
 

@@ -38,7 +38,7 @@ struct Backend
     const char* name;
     std::unique_ptr<IDownloader> (*create)();
 };
-const Backend kBackends[] = {{"toolkit", &CreaDownloaderWx}, {"libcurl", &CreaDownloaderCurl}};
+const Backend kBackends[] = {{"libcurl", &CreaDownloaderCurl}};
 
 wxString ServiceRow(wxSQLite3Database& db)
 {
@@ -535,7 +535,7 @@ TEST_F(UpdateTest, TheReplacedCatalogueKeepsItsModeAndANewOneGetsTheUmask)
         server.Set(kZip, CatalogueZip(newCatalogue));
         reporter.Clear();
         CProgresso progresso;
-        ASSERT_TRUE(Install(*CreaDownloaderWx(), progresso)) << ::testing::PrintToString(reporter.Errors());
+        ASSERT_TRUE(Install(*CreaDownloaderCurl(), progresso)) << ::testing::PrintToString(reporter.Errors());
         EXPECT_EQ(mode, ModeOf(path));
         EXPECT_EQ(newCatalogue, ReadFileBytes(path.utf8_string()));
     }
@@ -547,7 +547,7 @@ TEST_F(UpdateTest, TheReplacedCatalogueKeepsItsModeAndANewOneGetsTheUmask)
         CUmask other(newMask);
         const wxString fresh = scratch.File(wxString::Format(wxS("fresh-%o.km4data"), unsigned(newMask)));
         server.Set(kZip, CatalogueZip(newCatalogue));
-        const wxString zip = ScaricaFile(*CreaDownloaderWx(), wxString::FromUTF8(server.Url()),
+        const wxString zip = ScaricaFile(*CreaDownloaderCurl(), wxString::FromUTF8(server.Url()),
                                          wxString::FromUTF8(kZip), *std::make_unique<CProgresso>(), reporter);
         ASSERT_FALSE(zip.empty());
         CatalogoInstallato catalogo{db, fresh, serviceText};
@@ -587,7 +587,7 @@ TEST_F(UpdateTest, AUserWhoCannotChangeTheProgramFolderGetsACopyOfTheirOwn)
         {
             reporter.Clear();
             CProgresso progresso;
-            EXPECT_FALSE(Install(*CreaDownloaderWx(), progresso));
+            EXPECT_FALSE(Install(*CreaDownloaderCurl(), progresso));
             ASSERT_EQ(1u, reporter.Errors().size());
             EXPECT_TRUE(reporter.Errors()[0].StartsWith(wxS("Impossibile sostituire il catalogo: ") + path))
                 << reporter.Errors()[0];

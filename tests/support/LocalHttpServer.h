@@ -4,6 +4,7 @@
 // as the test says, including the ways a real server fails. Started and stopped by its owner.
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <cstdlib>
 #include <netinet/in.h>
 #include <poll.h>
@@ -31,8 +32,13 @@ public:
         bool withLength = true;                   // send Content-Length
         std::size_t cutAfter = std::string::npos; // close after this many body bytes
         bool reset = false;                       // close with a reset instead of a clean end
-        int pauseMs = 0;                          // between blocks of 10000 bytes
+        int pauseMs = 0;                          // between blocks
+        std::size_t blockSize = 10000;            // bytes sent at once
         std::size_t announcedLength = 0;          // Content-Length to claim instead of the real one
+        bool silent = false;                      // accept the request and never answer
+        bool holdOpen = false;                    // after the body (or the cut), neither send nor close
+        bool endlessHeader = false;               // one header line that never ends
+        std::string headers;                      // more header lines, each ending in \r\n
     };
 
     static Response NotFound()
@@ -140,6 +146,12 @@ private:
             r.status = 404;
             r.body = "not found";
         }
+        if (r.silent)
+        {
+            HoldUntilClosed(client);
+            close(client);
+            return;
+        }
         std::ifstream file;
         std::size_t length = r.body.size();
         if (!r.file.empty())
@@ -152,6 +164,23 @@ private:
                            "\r\nContent-Type: application/octet-stream\r\n";
         if (r.withLength)
             head += "Content-Length: " + std::to_string(r.announcedLength ? r.announcedLength : length) + "\r\n";
+        head += r.headers;
+        if (r.endlessHeader)
+        {
+            head += "X-Padding: ";
+            const std::string more(r.blockSize, 'a');
+            bool sending = SendAll(client, head.data(), head.size());
+            while (sending && !m_stop)
+            {
+                // Never blocked by a client that stopped reading: the server must stay stoppable.
+                pollfd p{client, POLLOUT, 0};
+                if (poll(&p, 1, 20) <= 0)
+                    continue;
+                sending = send(client, more.data(), more.size(), MSG_NOSIGNAL | MSG_DONTWAIT) > 0 || errno == EAGAIN;
+            }
+            close(client);
+            return;
+        }
         head += "Connection: close\r\n\r\n";
         bool ok = SendAll(client, head.data(), head.size());
 
@@ -159,7 +188,7 @@ private:
         std::string block;
         while (ok && sent < length && sent < r.cutAfter && !m_stop)
         {
-            std::size_t n = std::min<std::size_t>({10000, length - sent, r.cutAfter - sent});
+            std::size_t n = std::min<std::size_t>({r.blockSize, length - sent, r.cutAfter - sent});
             if (file.is_open())
             {
                 block.resize(n);
@@ -172,6 +201,8 @@ private:
             if (r.pauseMs > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(r.pauseMs));
         }
+        if (ok && r.holdOpen)
+            HoldUntilClosed(client);
         if (r.reset)
         {
             linger l{1, 0};
@@ -180,6 +211,20 @@ private:
         else
             shutdown(client, SHUT_WR);
         close(client);
+    }
+
+    // Keeps a connection open, sending nothing, until the client gives up or the server stops.
+    void HoldUntilClosed(int client)
+    {
+        char buffer[4096];
+        while (!m_stop)
+        {
+            pollfd p{client, POLLIN, 0};
+            if (poll(&p, 1, 20) <= 0)
+                continue;
+            if (recv(client, buffer, sizeof buffer, 0) <= 0)
+                return;
+        }
     }
 
     static bool SendAll(int socket, const char* data, std::size_t size)

@@ -8,9 +8,13 @@
 #include "update/Download.h"
 #include "update/UpdateCore.h"
 
+#include <wx/filefn.h>
 #include <wx/fileconf.h>
+#include <wx/intl.h>
 #include <wx/wxsqlite3.h>
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -107,6 +111,42 @@ private:
     bool m_scritto = false;
 };
 
+std::atomic<IDownloader*> g_scaricamento{nullptr};
+
+extern "C" void Interrompi(int)
+{
+    if (IDownloader* downloader = g_scaricamento.load())
+        downloader->Annulla();
+}
+
+// Ctrl+C and a polite kill cancel the download as its cancel button would, so that its
+// temporary file goes with it; the signals act as before once this ends.
+class CInterruzione
+{
+public:
+    explicit CInterruzione(IDownloader& downloader)
+    {
+        g_scaricamento = &downloader;
+        struct sigaction action = {};
+        action.sa_handler = &Interrompi;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &m_int);
+        sigaction(SIGTERM, &action, &m_term);
+    }
+    ~CInterruzione()
+    {
+        sigaction(SIGINT, &m_int, nullptr);
+        sigaction(SIGTERM, &m_term, nullptr);
+        g_scaricamento = nullptr;
+    }
+    CInterruzione(const CInterruzione&) = delete;
+    CInterruzione& operator=(const CInterruzione&) = delete;
+
+private:
+    struct sigaction m_int = {};
+    struct sigaction m_term = {};
+};
+
 } // namespace
 
 int RunUpdateCheck(const std::vector<wxString>& args)
@@ -140,6 +180,7 @@ int RunUpdateCatalogue(const std::vector<wxString>& args)
 
     int status = 1;
     std::unique_ptr<IDownloader> downloader = CreaDownloader(options.url);
+    CInterruzione interruzione(*downloader);
     VersioniRemote remote;
     if (LeggiVersioniRemote(*downloader, options.url, remote, reporter))
     {
@@ -152,7 +193,14 @@ int RunUpdateCatalogue(const std::vector<wxString>& args)
         else
         {
             CProgressoTerminale progresso;
-            const wxString zip = ScaricaFile(*downloader, options.url, remote.archivi.file, progresso, reporter);
+            wxString zip = ScaricaFile(*downloader, options.url, remote.archivi.file, progresso, reporter);
+            // Interrupted after the last block: the catalogue stays as it is.
+            if (!zip.empty() && downloader->Annullato())
+            {
+                wxRemoveFile(zip);
+                zip.clear();
+                reporter.ShowInfo(_("Operazione annullata"));
+            }
             if (!zip.empty())
             {
                 CatalogoInstallato catalogo{db, options.destinazione, version, options.copiaUtente};

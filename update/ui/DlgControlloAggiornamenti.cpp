@@ -13,7 +13,8 @@
 CDlgControlloAggiornamenti::CDlgControlloAggiornamenti(wxWindow* parent, const AggiornamentiContext& context,
                                                        wxWindowID id, const wxString& caption, const wxPoint& pos,
                                                        const wxSize& size, long style)
-    : m_model(context), m_avviaBrowser([](const wxString& url) { return wxLaunchDefaultBrowser(url); })
+    : m_model(context), m_avviaBrowser([](const wxString& url) { return wxLaunchDefaultBrowser(url); }),
+      m_pulsazione(this)
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style, wxS("dialog"));
@@ -46,6 +47,9 @@ void CDlgControlloAggiornamenti::CreateControls()
     };
 
     m_lblRicerca = label(m_model.EtichettaRicerca(), wxS("m_lblRicerca"));
+    m_gaugeRicerca = new wxGauge(this, wxID_ANY, 100, wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL,
+                                 wxDefaultValidator, wxS("m_gaugeRicerca"));
+    box->Add(m_gaugeRicerca, 0, wxGROW | wxALL, 5);
     m_lblVersioneArchivi = label(m_model.EtichettaVersioneArchivi());
     m_lblVersioneProgramma = label(m_model.EtichettaVersioneProgramma());
     box->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
@@ -72,6 +76,7 @@ void CDlgControlloAggiornamenti::Mostra()
     m_lblVersioneArchivi->SetLabel(m_model.EtichettaVersioneArchivi());
     m_lblVersioneProgramma->SetLabel(m_model.EtichettaVersioneProgramma());
     m_lblScaricamento->SetLabel(m_model.EtichettaScaricamento());
+    m_gaugeRicerca->Show(ControlloInCorso());
     m_lblNessunAggiornamento->Show(m_model.mostraNessunAggiornamento);
     m_lblArchivi->Show(m_model.mostraArchivi);
     m_btnArchivi->Show(m_model.mostraArchivi);
@@ -93,11 +98,45 @@ void CDlgControlloAggiornamenti::Mostra()
 
 void CDlgControlloAggiornamenti::ControllaVersioni()
 {
-    {
-        wxBusyCursor busy;
-        m_model.ControllaVersioni();
-    }
+    m_model.m_controllato = true;
+    // The answer reaches this dialog only while it still waits for this very check: once the
+    // check is ended or the dialog gone, so is the token.
+    m_attesa = std::make_shared<char>();
+    std::weak_ptr<char> attesa = m_attesa;
+    m_controllo = std::make_unique<CControlloVersioni>(
+        m_model.UrlAggiornamenti(),
+        [this, attesa](const RispostaVersioni& risposta)
+        {
+            // On the reading thread: only the queueing of an event is safe here.
+            if (wxTheApp)
+                wxTheApp->CallAfter(
+                    [this, attesa, risposta]
+                    {
+                        if (!attesa.expired())
+                            Risposta(risposta);
+                    });
+        });
+    m_pulsazione.Start(100);
     Mostra();
+}
+
+void CDlgControlloAggiornamenti::Risposta(const RispostaVersioni& risposta)
+{
+    FermaControllo();
+    m_model.Risposta(risposta);
+    Mostra();
+}
+
+void CDlgControlloAggiornamenti::FermaControllo()
+{
+    m_pulsazione.Stop();
+    m_attesa.reset();
+    m_controllo.reset();
+}
+
+void CDlgControlloAggiornamenti::OnTimer(wxTimerEvent&)
+{
+    m_gaugeRicerca->Pulse();
 }
 
 bool CDlgControlloAggiornamenti::Avanza(std::uint64_t scaricati, std::uint64_t totale)
@@ -133,13 +172,16 @@ void CDlgControlloAggiornamenti::OnClose(wxCloseEvent& event)
         event.Veto();
         return;
     }
+    FermaControllo();
     event.Skip();
 }
 
 void CDlgControlloAggiornamenti::OnChiudi(wxCommandEvent&)
 {
-    if (m_model.ChiudiRichiesto())
-        EndDialog(wxID_CANCEL);
+    if (!m_model.ChiudiRichiesto())
+        return;
+    FermaControllo();
+    EndDialog(wxID_CANCEL);
 }
 
 void CDlgControlloAggiornamenti::OnScaricaArchivi(wxCommandEvent&)
@@ -165,6 +207,7 @@ void CDlgControlloAggiornamenti::OnAnnulla(wxCommandEvent&)
 // clang-format off
 wxBEGIN_EVENT_TABLE(CDlgControlloAggiornamenti, wxDialog)
     EVT_IDLE(CDlgControlloAggiornamenti::OnIdle)
+    EVT_TIMER(wxID_ANY, CDlgControlloAggiornamenti::OnTimer)
     EVT_CLOSE(CDlgControlloAggiornamenti::OnClose)
     EVT_BUTTON(ID_BUTTON_SCARICA_ARCHIVI, CDlgControlloAggiornamenti::OnScaricaArchivi)
     EVT_BUTTON(ID_BUTTON_SCARICA_PROGRAMMA, CDlgControlloAggiornamenti::OnScaricaProgramma)

@@ -5,8 +5,10 @@
 
 #include <wx/dialog.h>
 #include <wx/intl.h>
+#include <wx/timer.h>
 
 #include <functional>
+#include <memory>
 
 class wxButton;
 class wxGauge;
@@ -29,8 +31,11 @@ public:
                                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
                                long style = DefaultStyle);
 
-    // Reads the version files (under the busy cursor) and shows what is newer.
+    // Starts reading the version files on a thread of their own; the dialog stays responsive,
+    // its gauge pulsing, and shows what is newer when the answer comes back. Closing the
+    // dialog ends the check.
     void ControllaVersioni();
+    bool ControlloInCorso() const { return m_controllo != nullptr; }
     // The system's browser unless a test puts another starter here.
     void SetAvviaBrowser(std::function<bool(const wxString&)> avvia) { m_avviaBrowser = std::move(avvia); }
     bool BrowserAvviato() const { return m_model.m_browserAvviato; }
@@ -38,6 +43,7 @@ public:
     const CAggiornamentiModel& Model() const { return m_model; }
 
     wxStaticText* m_lblRicerca = nullptr;
+    wxGauge* m_gaugeRicerca = nullptr;
     wxStaticText* m_lblVersioneArchivi = nullptr;
     wxStaticText* m_lblVersioneProgramma = nullptr;
     wxStaticText* m_lblNessunAggiornamento = nullptr;
@@ -56,8 +62,12 @@ private:
     void Mostra();
     // After every block: the gauge moves and pending events run, so the cancel button works.
     bool Avanza(std::uint64_t scaricati, std::uint64_t totale) override;
+    // The answer of the check, back on the GUI thread.
+    void Risposta(const RispostaVersioni& risposta);
+    void FermaControllo();
 
     void OnIdle(wxIdleEvent& event);
+    void OnTimer(wxTimerEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnScaricaArchivi(wxCommandEvent& event);
     void OnScaricaProgramma(wxCommandEvent& event);
@@ -66,4 +76,8 @@ private:
 
     CAggiornamentiModel m_model;
     std::function<bool(const wxString&)> m_avviaBrowser;
+    // The check under way, and the token its answer needs to be heard.
+    std::unique_ptr<CControlloVersioni> m_controllo;
+    std::shared_ptr<char> m_attesa;
+    wxTimer m_pulsazione;
 };
