@@ -8,6 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace
 {
 
@@ -91,4 +98,85 @@ TEST(UpdateCommand, CatalogueIsReplacedOnlyByAGoodNewerOne)
     EXPECT_EQ(0, run.status) << run.err;
     EXPECT_EQ("Catalogue 20261201 is up to date (available 20261201)\n", run.out);
     EXPECT_EQ(downloads, server.Requests("catalogo.zip"));
+}
+
+namespace
+{
+
+// km4 update-catalogue running in the background with its temporary folder in `tmp`.
+pid_t StartUpdate(const CTempDir& dir, const CTempDir& tmp, const std::string& args)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        setenv("TMPDIR", tmp.Path().utf8_string().c_str(), 1);
+        setenv("HOME", dir.Path().utf8_string().c_str(), 1);
+        const std::string out = dir.File(wxS("out.txt")).utf8_string();
+        freopen(out.c_str(), "w", stdout);
+        freopen(dir.File(wxS("err.txt")).utf8_string().c_str(), "w", stderr);
+        execl("/bin/sh", "sh", "-c", ("exec " + ShellQuote(KM4_PROGRAM_DIR "/km4") + " " + args).c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+wxArrayString FilesOf(const CTempDir& dir)
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(dir.Path(), &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    return files;
+}
+
+} // namespace
+
+TEST(UpdateCommand, AnInterruptedDownloadLeavesNoFileAndAKilledOneIsClearedNextTime)
+{
+    CLocalHttpServer server;
+    CTempDir dir;
+    const wxString catalogue = dir.File(wxS("Kolmexa4.km4data"));
+    BuildCatalogue(catalogue, {"INSERT INTO DATI_SERVIZIO VALUES (1, '20101217')"});
+    const std::string old = ReadFileBytes(catalogue.utf8_string());
+    server.Set("km4_versione_archivi.txt", "20261201 catalogo.zip");
+    server.Set("km4_versione_programma.txt", "1.25 setup.exe");
+    // Some blocks, then the server holds on: the download is under way and stays so.
+    CLocalHttpServer::Response stalls;
+    stalls.body = std::string(100000, 'z');
+    stalls.cutAfter = 20000;
+    stalls.holdOpen = true;
+    server.Set("catalogo.zip", stalls);
+    const std::string args =
+        "update-catalogue --url " + server.Url() + " --catalogue " + ShellQuote(catalogue.utf8_string());
+
+    for (const int signal : {SIGINT, SIGTERM, SIGKILL})
+    {
+        SCOPED_TRACE(signal);
+        CTempDir tmp;
+        const int requests = server.Requests("catalogo.zip");
+        const pid_t pid = StartUpdate(dir, tmp, args);
+        ASSERT_GT(pid, 0);
+        for (int i = 0; i < 1000 && (server.Requests("catalogo.zip") == requests || FilesOf(tmp).empty()); ++i)
+            usleep(10000);
+        ASSERT_EQ(1u, FilesOf(tmp).size());
+        usleep(100000);
+        kill(pid, signal);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (signal == SIGKILL)
+        {
+            // Nothing can clean up after a kill: the next update does.
+            EXPECT_EQ(1u, FilesOf(tmp).size());
+            server.Set("catalogo.zip", "not a zip");
+            const pid_t next = StartUpdate(dir, tmp, args);
+            waitpid(next, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+        }
+        else
+        {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+            EXPECT_NE(std::string::npos, ReadFileBytes(dir.File(wxS("err.txt"))).find("Operazione annullata"));
+        }
+        EXPECT_TRUE(FilesOf(tmp).empty()) << ::testing::PrintToString(FilesOf(tmp));
+        EXPECT_EQ(old, ReadFileBytes(catalogue.utf8_string()));
+    }
 }

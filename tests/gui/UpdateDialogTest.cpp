@@ -22,6 +22,24 @@ namespace
 const std::string kArchivi = "km4_versione_archivi.txt";
 const std::string kProgramma = "km4_versione_programma.txt";
 
+// The check reads on a thread of its own: events are handled until its answer has been shown
+// (or a minute has gone, which only a broken check takes).
+void WaitForAnswer(CDlgControlloAggiornamenti* dialog)
+{
+    for (int i = 0; i < 6000 && dialog->ControlloInCorso(); ++i)
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxMilliSleep(10);
+    }
+    EXPECT_FALSE(dialog->ControlloInCorso());
+}
+
+void CheckAndWait(CDlgControlloAggiornamenti* dialog)
+{
+    dialog->ControllaVersioni();
+    WaitForAnswer(dialog);
+}
+
 // A message box of the given kind (wxICON_ERROR or wxICON_INFORMATION) with this text.
 class CExpectBox : public wxExpectModalBase<wxMessageDialog, CExpectBox>
 {
@@ -119,7 +137,7 @@ protected:
         EXPECT_EQ(ID_AGGIORNAMENTI_DIALOG, dialog->GetId());
         EXPECT_EQ(wxS("Ricerca aggiornamenti"), dialog->GetTitle());
         EXPECT_TRUE(dialog->GetWindowStyleFlag() & wxRESIZE_BORDER);
-        dialog->ControllaVersioni();
+        CheckAndWait(dialog);
         EXPECT_TRUE(dialog->m_btnProgramma->IsShown());
         wxCommandEvent event(wxEVT_BUTTON, ID_BUTTON_SCARICA_PROGRAMMA);
         event.SetEventObject(dialog->m_btnProgramma);
@@ -154,6 +172,7 @@ TEST_F(UpdateDialogTest, ShowsWhatIsNewer)
         // The first idle time runs the check, once.
         wxTheApp->ProcessIdle();
         EXPECT_TRUE(dialog->Model().m_controllato);
+        WaitForAnswer(dialog);
         EXPECT_EQ(c.shown, Controls()) << c.archivi << " " << c.programma;
         EXPECT_EQ(1, server.Requests(kArchivi) - (&c - cases));
         if (c.shown.archivi && c.shown.programma)
@@ -168,7 +187,7 @@ TEST_F(UpdateDialogTest, AVersionFileMissingClosesTheDialogWithInformation)
 {
     server.Set(kProgramma, "1.3 p.exe");
     CreateDialog();
-    wxTEST_DIALOG(dialog->ControllaVersioni(),
+    wxTEST_DIALOG(CheckAndWait(dialog),
                   CExpectBox(wxICON_INFORMATION,
                              wxS("Impossibile ottenere le informazioni sull'ultima versione degli archivi.")));
     EXPECT_FALSE(dialog->IsShown());
@@ -177,7 +196,7 @@ TEST_F(UpdateDialogTest, AVersionFileMissingClosesTheDialogWithInformation)
     Serve("20261201", "1.3 p.exe");
     dialog->Destroy();
     CreateDialog();
-    wxTEST_DIALOG(dialog->ControllaVersioni(),
+    wxTEST_DIALOG(CheckAndWait(dialog),
                   CExpectBox(wxICON_ERROR, wxS("ERRORE: manca il nome del file da scaricare nel file contenente le "
                                                "informazioni di versione per l'aggiornamento archivi")));
     EXPECT_EQ((Shown{false, true, true, false}), Controls());
@@ -197,7 +216,7 @@ TEST_F(UpdateDialogTest, CancelEndsTheDownloadWithProgressShown)
         slow.pauseMs = 20;
         server.Set("c.zip", slow);
         CreateDialog();
-        dialog->ControllaVersioni();
+        CheckAndWait(dialog);
 
         bool seen = false;
         dialog->CallAfter(
@@ -236,7 +255,7 @@ TEST_F(UpdateDialogTest, DownloadInstallsTheCatalogueOrSaysWhyNot)
     Serve("20261201 c.zip", "1.25 p.exe");
     server.Set("c.zip", "not a zip");
     CreateDialog();
-    dialog->ControllaVersioni();
+    CheckAndWait(dialog);
     wxTEST_DIALOG(Press(dialog->m_btnArchivi),
                   CExpectBox(wxICON_ERROR, wxS("Errore aprendo l'archivio da scompattare")));
     EXPECT_TRUE(dialog->IsShown());
@@ -248,7 +267,7 @@ TEST_F(UpdateDialogTest, DownloadInstallsTheCatalogueOrSaysWhyNot)
     const std::string fresh = CatalogueBytes(scratch.File(wxS("n")), "20261201");
     server.Set("c.zip", CatalogueZip(fresh));
     CreateDialog();
-    dialog->ControllaVersioni();
+    CheckAndWait(dialog);
     wxTEST_DIALOG(Press(dialog->m_btnArchivi), CExpectBox(wxICON_INFORMATION, wxS("Aggiornamento archivi terminato")));
     EXPECT_FALSE(dialog->IsShown());
     EXPECT_EQ(fresh, ReadFileBytes(path.utf8_string()));
@@ -308,7 +327,7 @@ TEST_F(UpdateDialogTest, ChiudiAndEscapeCloseItAtEveryState)
 
         // The answer shown, with both versions.
         CreateDialog();
-        dialog->ControllaVersioni();
+        CheckAndWait(dialog);
         EXPECT_EQ(wxS("Ricerca aggiornamenti completata."), dialog->m_lblRicerca->GetLabel());
         EXPECT_EQ(wxS("Catalogo: versione installata 20101217, disponibile 20261201"),
                   dialog->m_lblVersioneArchivi->GetLabel());
@@ -320,7 +339,7 @@ TEST_F(UpdateDialogTest, ChiudiAndEscapeCloseItAtEveryState)
 
         // Downloading: the close cancels, the download cleans up, then the dialog goes.
         CreateDialog();
-        dialog->ControllaVersioni();
+        CheckAndWait(dialog);
         bool seen = false;
         dialog->CallAfter(
             [&]
@@ -346,7 +365,7 @@ TEST_F(UpdateDialogTest, ChiudiAndEscapeCloseItAtEveryState)
             broken.body = "not a zip";
             server.Set("c.zip", fails ? broken : slow);
             CreateDialog();
-            dialog->ControllaVersioni();
+            CheckAndWait(dialog);
             if (fails)
             {
                 wxTEST_DIALOG(Press(dialog->m_btnArchivi),
@@ -369,13 +388,54 @@ TEST_F(UpdateDialogTest, ChiudiAndEscapeCloseItAtEveryState)
     }
 }
 
+TEST_F(UpdateDialogTest, ASilentServerLeavesTheDialogAnsweringAndClosable)
+{
+    CLocalHttpServer::Response silent;
+    silent.silent = true;
+    server.Set(kArchivi, silent);
+    server.Set(kProgramma, "1.25 p.exe");
+    for (const char* how : {"Chiudi", "Escape", "close box"})
+    {
+        SCOPED_TRACE(how);
+        const int requests = server.Requests(kArchivi);
+        CreateDialog();
+        wxTheApp->ProcessIdle();
+        // The server holds the connection open: the check is under way, and says so.
+        for (int i = 0; i < 500 && server.Requests(kArchivi) == requests; ++i)
+            wxMilliSleep(10);
+        ASSERT_TRUE(dialog->ControlloInCorso());
+        EXPECT_TRUE(dialog->m_gaugeRicerca->IsShown());
+        EXPECT_EQ(wxS("Ricerca aggiornamenti in corso, si prega di attendere..."), dialog->m_lblRicerca->GetLabel());
+        if (how == std::string("Chiudi"))
+        {
+            SaveScreenshot(dialog, wxS("update-checking"));
+            Press(dialog->m_btnChiudi);
+        }
+        else if (how == std::string("Escape"))
+            Escape(dialog);
+        else
+            dialog->Close();
+        EXPECT_FALSE(dialog->IsShown());
+        EXPECT_FALSE(dialog->ControlloInCorso());
+        // The ended check shows no box, now or when its reading stops.
+        for (int i = 0; i < 150; ++i)
+        {
+            wxTheApp->ProcessPendingEvents();
+            wxMilliSleep(10);
+        }
+        dialog->Destroy();
+        dialog = nullptr;
+        PumpEvents();
+    }
+}
+
 TEST_F(UpdateDialogTest, RussianLabelsFit)
 {
     wxLocale locale;
     StartLanguage(locale, wxLANGUAGE_RUSSIAN, wxS(KM4_PROGRAM_DIR "/languages"));
     Serve("20261201 c.zip", "1.3 p.exe");
     CreateDialog();
-    dialog->ControllaVersioni();
+    CheckAndWait(dialog);
     EXPECT_NE(wxS("Chiudi"), dialog->m_btnChiudi->GetLabel());
     EXPECT_LE(dialog->GetBestSize().x, dialog->GetSize().x);
     SaveScreenshot(dialog, wxS("update-ru"));

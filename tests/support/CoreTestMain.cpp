@@ -1,3 +1,5 @@
+#include "support/ScratchHome.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/init.h>
@@ -9,9 +11,10 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     // Tests never touch the real user's settings store.
-    char home[] = "/tmp/km4-test-home-XXXXXX";
-    if (mkdtemp(home))
+    const std::string scratch = MakeScratchHome("km4-test-home");
+    if (!scratch.empty())
     {
+        const char* home = scratch.c_str();
         setenv("HOME", home, 1);
         setenv("XDG_CONFIG_HOME", home, 1);
         // A user's own catalogue under the scratch home, never the user's.

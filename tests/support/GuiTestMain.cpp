@@ -1,4 +1,5 @@
 #include "support/GuiTest.h"
+#include "support/ScratchHome.h"
 
 #include "app/ui/Kolmexa4App.h"
 #include "base/AppInfo.h"
@@ -88,9 +89,10 @@ int main(int argc, char** argv)
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
 
-    char home[] = "/tmp/km4-guitest-home-XXXXXX";
-    if (mkdtemp(home))
+    const std::string scratch = MakeScratchHome("km4-guitest-home");
+    if (!scratch.empty())
     {
+        const char* home = scratch.c_str();
         setenv("HOME", home, 1);
         setenv("XDG_CONFIG_HOME", home, 1);
         setenv("TMPDIR", home, 1);

@@ -116,6 +116,7 @@ void CDlgControlloAggiornamenti::ControllaVersioni()
                             Risposta(risposta);
                     });
         });
+    m_gaugeRicerca->Pulse();
     m_pulsazione.Start(100);
     Mostra();
 }
