@@ -59,12 +59,8 @@ TEST(ScratchHome, GoesWithTheProgramHoweverItEnds)
         const char* what;
         void (*end)();
     } cases[] = {
-        {"returns", [] { std::exit(0); }},
-        {"fails", [] { std::exit(1); }},
-        {"Ctrl+C", [] { raise(SIGINT); }},
-        {"kill", [] { raise(SIGTERM); }},
-        {"abort", [] { std::abort(); }},
-        {"crash", [] { raise(SIGSEGV); }},
+        {"returns", [] { std::exit(0); }}, {"fails", [] { std::exit(1); }}, {"Ctrl+C", [] { raise(SIGINT); }},
+        {"kill", [] { raise(SIGTERM); }},  {"abort", [] { std::abort(); }}, {"crash", [] { raise(SIGSEGV); }},
     };
     for (const Case& c : cases)
     {

@@ -165,8 +165,8 @@ TEST_F(UpdateBoundsTest, AVersionFileThatDoesNotComeInTimeIsNotRead)
         VersioniRemote v;
         EXPECT_FALSE(LeggiVersioniRemote(*CreaDownloader(Url()), Url(), v, reporter));
         ASSERT_EQ(1u, reporter.Infos().size());
-        EXPECT_TRUE(
-            reporter.Infos()[0].StartsWith(wxS("Impossibile ottenere le informazioni sull'ultima versione degli archivi.")));
+        EXPECT_TRUE(reporter.Infos()[0].StartsWith(
+            wxS("Impossibile ottenere le informazioni sull'ultima versione degli archivi.")));
         EXPECT_TRUE(reporter.Errors().empty());
     }
 
@@ -273,7 +273,7 @@ TEST_F(UpdateBoundsTest, WhatKilledRunsLeftIsRemovedAndNothingElse)
     const wxString stale = wxString::Format(wxS("KM4%ld-Ab3xYz"), ended);
     const std::vector<wxString> kept = {
         wxString::Format(wxS("KM4%ld-Ab3xYz"), running.Pid()), // a download under way elsewhere
-        wxString::Format(wxS("KM4%ld"), ended),                 // not a name this program makes
+        wxString::Format(wxS("KM4%ld"), ended),                // not a name this program makes
         wxS("KM4notes.txt"),
         wxS("KM4-12"),
         wxS("wxhtml1234"),

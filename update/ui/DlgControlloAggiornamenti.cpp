@@ -103,19 +103,19 @@ void CDlgControlloAggiornamenti::ControllaVersioni()
     // check is ended or the dialog gone, so is the token.
     m_attesa = std::make_shared<char>();
     std::weak_ptr<char> attesa = m_attesa;
-    m_controllo = std::make_unique<CControlloVersioni>(
-        m_model.UrlAggiornamenti(),
-        [this, attesa](const RispostaVersioni& risposta)
-        {
-            // On the reading thread: only the queueing of an event is safe here.
-            if (wxTheApp)
-                wxTheApp->CallAfter(
-                    [this, attesa, risposta]
-                    {
-                        if (!attesa.expired())
-                            Risposta(risposta);
-                    });
-        });
+    // Runs on the reading thread: only the queueing of an event is safe there.
+    auto fatto = [this, attesa](const RispostaVersioni& risposta)
+    {
+        if (!wxTheApp)
+            return;
+        wxTheApp->CallAfter(
+            [this, attesa, risposta]
+            {
+                if (!attesa.expired())
+                    Risposta(risposta);
+            });
+    };
+    m_controllo = std::make_unique<CControlloVersioni>(m_model.UrlAggiornamenti(), std::move(fatto));
     m_gaugeRicerca->Pulse();
     m_pulsazione.Start(100);
     Mostra();
