@@ -5,7 +5,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -73,47 +75,143 @@ void DrawRect(cairo_t* cr, const DrawingRect& r)
     }
 }
 
-void DrawLine(cairo_t* cr, const DrawingLine& l)
+// The hinges never overlap: they are filled and outlined together, one operation each in the
+// PDF instead of two per hinge (each operation is recorded and replayed on every page).
+void DrawHinges(cairo_t* cr, const std::vector<DrawingRect>& rects)
 {
-    const bool mark =
-        l.part == DrawingPart::TurnMark || l.part == DrawingPart::TiltMark || l.part == DrawingPart::SideTurnMark;
-    SetColour(cr, l.part == DrawingPart::SideTurnMark ? kSideInk : mark ? kInk : kDimension);
+    bool any = false;
+    for (const DrawingRect& r : rects)
+        if (r.part == DrawingPart::Hinge)
+        {
+            cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+            any = true;
+        }
+    if (!any)
+        return;
+    SetColour(cr, kHardware);
+    cairo_fill_preserve(cr);
+    SetColour(cr, kInk);
+    cairo_set_line_width(cr, kThinPen);
+    cairo_stroke(cr);
+}
+
+enum class Pen
+{
+    Mark,
+    SideMark,
+    Dimension
+};
+
+Pen PenOf(DrawingPart part)
+{
+    if (part == DrawingPart::SideTurnMark)
+        return Pen::SideMark;
+    if (part == DrawingPart::TurnMark || part == DrawingPart::TiltMark)
+        return Pen::Mark;
+    return Pen::Dimension;
+}
+
+// All the lines of one pen as one path: a dash pattern starts afresh on every subpath, in
+// cairo as in PDF, so each line still begins with a dash.
+void StrokeLines(cairo_t* cr, const std::vector<DrawingLine>& lines, Pen pen)
+{
+    bool any = false;
+    for (const DrawingLine& l : lines)
+        if (PenOf(l.part) == pen)
+        {
+            cairo_move_to(cr, l.x1, l.y1);
+            cairo_line_to(cr, l.x2, l.y2);
+            any = true;
+        }
+    if (!any)
+        return;
+    const bool mark = pen != Pen::Dimension;
+    SetColour(cr, pen == Pen::SideMark ? kSideInk : mark ? kInk : kDimension);
     cairo_set_line_width(cr, mark ? kMarkPen : kThinPen);
     cairo_set_dash(cr, kMarkDash, mark ? 2 : 0, 0);
-    cairo_move_to(cr, l.x1, l.y1);
-    cairo_line_to(cr, l.x2, l.y2);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-void DrawText(cairo_t* cr, const DrawingText& t)
+// A text of the drawing turned into glyphs, placed in the space it is shown in: the page's
+// for a level text, the page's turned a quarter left for a vertical one.
+struct PlacedText
 {
-    const std::string utf8 = Utf8Text(t.text);
-    cairo_set_font_size(cr, t.size);
-    cairo_text_extents_t text;
-    cairo_text_extents(cr, utf8.c_str(), &text);
-    cairo_font_extents_t font;
-    cairo_font_extents(cr, &font);
+    double size;
+    bool vertical;
+    std::vector<cairo_glyph_t> glyphs;
+};
 
-    cairo_save(cr);
-    cairo_translate(cr, t.x, t.y);
-    if (t.vertical)
-        cairo_rotate(cr, -M_PI / 2);
-    const double w = text.x_advance;
-    if (t.cleared)
+// The texts are shown a run per size and direction rather than one by one, and their white
+// grounds filled together before them: the layout keeps the texts apart, so no ground covers
+// another text either way.
+void DrawTexts(cairo_t* cr, const std::vector<DrawingText>& texts)
+{
+    std::vector<PlacedText> runs;
+    bool grounds = false;
+    for (const DrawingText& t : texts)
     {
-        const double pad = 0.15 * t.size;
-        cairo_rectangle(cr, -w / 2 - pad, -(font.ascent + font.descent) / 2 - pad, w + 2 * pad,
-                        font.ascent + font.descent + 2 * pad);
+        const std::string utf8 = Utf8Text(t.text);
+        cairo_set_font_size(cr, t.size);
+        cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
+        cairo_font_extents_t extents;
+        cairo_scaled_font_extents(font, &extents);
+        cairo_glyph_t* glyphs = nullptr;
+        int count = 0;
+        if (cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8.c_str(), static_cast<int>(utf8.size()), &glyphs, &count,
+                                             nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS)
+            continue;
+        cairo_text_extents_t text;
+        cairo_scaled_font_glyph_extents(font, glyphs, count, &text);
+        const double w = text.x_advance;
+        const double height = extents.ascent + extents.descent;
+        // The text's own frame: u along it, v across it, centred on t.x, t.y; a vertical text
+        // reads from the bottom up, so u runs up the page and v to the right.
+        auto toPage = [&](double u, double v, double& px, double& py)
+        {
+            px = t.vertical ? t.x + v : t.x + u;
+            py = t.vertical ? t.y - u : t.y + v;
+        };
+        if (t.cleared)
+        {
+            const double pad = 0.15 * t.size;
+            double ax, ay, bx, by;
+            toPage(-w / 2 - pad, -height / 2 - pad, ax, ay);
+            toPage(w / 2 + pad, height / 2 + pad, bx, by);
+            cairo_rectangle(cr, std::min(ax, bx), std::min(ay, by), std::fabs(bx - ax), std::fabs(by - ay));
+            grounds = true;
+        }
+        // The baseline puts the middle of the font's height on y. A vertical run is shown in
+        // the page's frame turned a quarter left, where the page's x, y is at -y, x.
+        const double originU = -w / 2, originV = (extents.ascent - extents.descent) / 2;
+        const double x0 = t.vertical ? -t.y + originU : t.x + originU;
+        const double y0 = t.vertical ? t.x + originV : t.y + originV;
+        auto run = std::find_if(runs.begin(), runs.end(),
+                                [&](const PlacedText& r) { return r.size == t.size && r.vertical == t.vertical; });
+        if (run == runs.end())
+            run = runs.insert(runs.end(), PlacedText{t.size, t.vertical, {}});
+        for (int i = 0; i < count; ++i)
+            run->glyphs.push_back({glyphs[i].index, glyphs[i].x + x0, glyphs[i].y + y0});
+        cairo_glyph_free(glyphs);
+    }
+    if (grounds)
+    {
         SetColour(cr, kWhite);
         cairo_fill(cr);
     }
-    // The baseline puts the middle of the font's height on y.
-    cairo_move_to(cr, -w / 2, (font.ascent - font.descent) / 2);
     SetColour(cr, kInk);
-    cairo_show_text(cr, utf8.c_str());
-    cairo_new_path(cr);
-    cairo_restore(cr);
+    for (const PlacedText& run : runs)
+    {
+        cairo_set_font_size(cr, run.size);
+        if (run.vertical)
+        {
+            cairo_save(cr);
+            cairo_rotate(cr, -M_PI / 2);
+        }
+        cairo_show_glyphs(cr, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
+        if (run.vertical)
+            cairo_restore(cr);
+    }
 }
 
 } // namespace
@@ -129,14 +227,15 @@ void DrawWindow(cairo_t* cr, const CSerramento& s, double x, double y, double w,
     for (const DrawingRect& r : d.rects)
         if (!IsHardware(r.part))
             DrawRect(cr, r);
-    for (const DrawingLine& l : d.lines)
-        DrawLine(cr, l);
+    for (const Pen pen : {Pen::Mark, Pen::SideMark, Pen::Dimension})
+        StrokeLines(cr, d.lines, pen);
+    DrawHinges(cr, d.rects);
+    // The lever lies over the handle's body, covering its outline: drawn one after the other.
     for (const DrawingRect& r : d.rects)
-        if (IsHardware(r.part))
+        if (r.part == DrawingPart::Handle)
             DrawRect(cr, r);
     cairo_select_font_face(cr, "Arial", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    for (const DrawingText& t : d.texts)
-        DrawText(cr, t);
+    DrawTexts(cr, d.texts);
     cairo_restore(cr);
 }
 

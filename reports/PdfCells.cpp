@@ -9,16 +9,23 @@
 #include <map>
 #include <unordered_map>
 
-// One text in one font: its glyphs from the origin and its width.
-struct TestoPdf
+// One character in one font: its glyph and how far it moves the pen.
+struct GlifoPdf
 {
-    std::vector<cairo_glyph_t> glyphs; // from the origin
-    double width = 0;
+    unsigned long index = 0;
+    double advance = 0;
+    bool known = false;
 };
 
+// The glyphs of one font, found once per character. The font interface in use maps every
+// character to one glyph and places each glyph at the pen, which moves by its advance (no
+// kerning, no ligatures): a text's glyphs and width follow from its characters alone, with no
+// lookup by the whole text.
 struct TestiFont
 {
-    std::unordered_map<std::string, TestoPdf> testi;
+    // By code point; the rare ones beyond the table in `altri`.
+    std::vector<GlifoPdf> glifi;
+    std::unordered_map<uint32_t, GlifoPdf> altri;
 };
 
 struct TestiPdf
@@ -190,44 +197,69 @@ void CPdfCells::SetY(double y)
     m_y = y;
 }
 
-const TestoPdf& CPdfCells::Shape(const std::string& utf8)
+const GlifoPdf& CPdfCells::Glyph(uint32_t c, const char* utf8, size_t length)
 {
-    if (!m_font)
-        SetFont(wxS("Arial"), wxString(), 12);
-    const auto found = m_font->testi.find(utf8);
-    if (found != m_font->testi.end())
-        return found->second;
-    TestoPdf testo;
+    // Latin, Greek and Cyrillic, what the catalogues are written in, fall in the table.
+    constexpr uint32_t kTabella = 0x800;
+    std::vector<GlifoPdf>& glifi = m_font->glifi;
+    if (c < kTabella && c >= glifi.size())
+        glifi.resize(std::max<size_t>(c + 1, 0x100));
+    GlifoPdf& glifo = c < kTabella ? glifi[c] : m_font->altri[c];
+    if (glifo.known)
+        return glifo;
+    glifo.known = true;
     cairo_glyph_t* glyphs = nullptr;
     int count = 0;
     cairo_scaled_font_t* font = cairo_get_scaled_font(m_cr);
-    if (cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8.c_str(), static_cast<int>(utf8.size()), &glyphs, &count,
-                                         nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS)
+    if (cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8, static_cast<int>(length), &glyphs, &count, nullptr, nullptr,
+                                         nullptr) == CAIRO_STATUS_SUCCESS &&
+        count == 1)
     {
-        testo.glyphs.assign(glyphs, glyphs + count);
+        glifo.index = glyphs[0].index;
         cairo_text_extents_t extents;
-        cairo_scaled_font_glyph_extents(font, glyphs, count, &extents);
-        testo.width = extents.x_advance;
+        cairo_scaled_font_glyph_extents(font, glyphs, 1, &extents);
+        glifo.advance = extents.x_advance;
     }
     cairo_glyph_free(glyphs);
-    return m_font->testi.emplace(utf8, std::move(testo)).first->second;
+    return glifo;
+}
+
+template <typename Each> void CPdfCells::ForEachGlyph(const std::string& utf8, Each each)
+{
+    if (!m_font)
+        SetFont(wxS("Arial"), wxString(), 12);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+    const size_t size = utf8.size();
+    for (size_t i = 0; i < size;)
+    {
+        const size_t n = std::min(Utf8Length(bytes[i]), size - i);
+        uint32_t c = n == 1 ? bytes[i] : bytes[i] & (0x7F >> n);
+        for (size_t k = 1; k < n; ++k)
+            c = (c << 6) | (bytes[i + k] & 0x3F);
+        each(Glyph(c, utf8.data() + i, n));
+        i += n;
+    }
 }
 
 double CPdfCells::TextWidth(const std::string& utf8)
 {
-    return Shape(utf8).width;
+    double width = 0;
+    ForEachGlyph(utf8, [&width](const GlifoPdf& g) { width += g.advance; });
+    return width;
 }
 
 void CPdfCells::Text(double x, double baseline, const std::string& utf8)
 {
     if (utf8.empty() || !Disegna())
         return;
-    for (cairo_glyph_t glyph : Shape(utf8).glyphs)
-    {
-        glyph.x += x;
-        glyph.y += baseline;
-        m_pendenti->glyphs.push_back(glyph);
-    }
+    std::vector<cairo_glyph_t>& glyphs = m_pendenti->glyphs;
+    double pen = 0;
+    ForEachGlyph(utf8,
+                 [&](const GlifoPdf& g)
+                 {
+                     glyphs.push_back({g.index, pen + x, baseline});
+                     pen += g.advance;
+                 });
 }
 
 void CPdfCells::Cell(double w, double h, const wxString& text, PdfAlign align)

@@ -16,6 +16,7 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ struct _cairo;
 struct _cairo_surface;
 // The texts of one document turned into glyphs, once per font, and kept across its passes.
 struct TestiPdf;
-struct TestoPdf;
+struct GlifoPdf;
 
 enum class PdfAlign { Left, Right };
 
@@ -105,7 +106,9 @@ private:
     void PageBreak();
     struct Pendenti;
     std::vector<std::string> Wrap(const std::string& utf8, double width);
-    const TestoPdf& Shape(const std::string& utf8);
+    // The glyph of the character c, whose UTF-8 bytes are utf8, length long, in the current font.
+    const GlifoPdf& Glyph(uint32_t c, const char* utf8, size_t length);
+    template <typename Each> void ForEachGlyph(const std::string& utf8, Each each);
     double TextWidth(const std::string& utf8);
     // Texts are gathered and shown together, a run of one font at a time: far fewer calls
     // into the PDF writer than one per cell.

@@ -19,8 +19,19 @@ namespace
 // The texts keep left of the picture.
 constexpr double kLarghezzaTesti = kFiguraOfficinaX - CPdfCells::kMargin - kRientro - 3;
 
-void PaginaSerramento(CPdfCells& pdf, const IntestazioneStampa& intestazione, const CSerramento& e,
-                      const wxString& cartellaImmagini)
+// The page's fixed words, looked up once per document rather than once per page.
+struct TestiPagina
+{
+    wxString quantita = _("Quantita':");
+    wxString larghezza = _("Larghezza:");
+    wxString altezza = _("Altezza:");
+    wxString spessoreVetro = _("Sp. vetro:");
+    wxString larghezzaAffiancata = _("Larghezza anta affiancata:");
+    wxString colonne[5] = {_("Codice"), _("Finitura"), _("Nr"), _("Descrizione"), _("Tot")};
+};
+
+void PaginaSerramento(CPdfCells& pdf, const IntestazioneStampa& intestazione, const TestiPagina& testi,
+                      const CSerramento& e, const wxString& cartellaImmagini)
 {
     // The parts list's heading repeats only on the pages of its own entry.
     pdf.SetHeader(nullptr);
@@ -39,21 +50,21 @@ void PaginaSerramento(CPdfCells& pdf, const IntestazioneStampa& intestazione, co
         RigheTitolo(pdf, intestazione.descrizione, kLarghezzaTesti);
         pdf.Ln();
     }
-    RigaTitolo(pdf, e.Nome + wxS(" - ") + _("Quantita':") + wxS(" ") + IntToString(e.Quantita), kLarghezzaTesti);
+    RigaTitolo(pdf, e.Nome + wxS(" - ") + testi.quantita + wxS(" ") + IntToString(e.Quantita), kLarghezzaTesti);
     pdf.Ln();
     RigaTitolo(pdf, intestazione.estrusore + wxS(" - ") + intestazione.profilo, kLarghezzaTesti);
     pdf.Ln();
     RigaTitolo(pdf,
-               _("Larghezza:") + wxS(" ") + IntToString(e.LarghezzaAnta) + wxS(" - ") + _("Altezza:") + wxS(" ") +
-                   IntToString(e.AltezzaAnta) + wxS(" - ") + _("Sp. vetro:") + wxS(" ") + IntToString(e.SpessoreVetro),
+               testi.larghezza + wxS(" ") + IntToString(e.LarghezzaAnta) + wxS(" - ") + testi.altezza + wxS(" ") +
+                   IntToString(e.AltezzaAnta) + wxS(" - ") + testi.spessoreVetro + wxS(" ") + IntToString(e.SpessoreVetro),
                kLarghezzaTesti);
     if (IsDoppia(e))
-        RigaTitolo(pdf, _("Larghezza anta affiancata:") + IntToString(e.LarghezzaAntaAffiancata), kLarghezzaTesti);
+        RigaTitolo(pdf, testi.larghezzaAffiancata + IntToString(e.LarghezzaAntaAffiancata), kLarghezzaTesti);
 
     // The table starts one empty line below the texts or the picture, whichever ends lower.
     pdf.SetY(std::max(pdf.GetY(), kFiguraOfficinaY + kFiguraOfficinaH) + kAltezzaTitolo);
     pdf.SetFont(wxS("Arial"), wxString(), 8);
-    const wxString intestazioneColonne[5] = {_("Codice"), _("Finitura"), _("Nr"), _("Descrizione"), _("Tot")};
+    const wxString(&intestazioneColonne)[5] = testi.colonne;
     RigaTabella(pdf, intestazioneColonne);
     pdf.SetHeader([&pdf, &intestazioneColonne] { RigaTabella(pdf, intestazioneColonne); });
     for (const CArticolo& l : e.Articoli)
@@ -68,8 +79,9 @@ void DisegnaPdfOfficina(CPdfCells& pdf, const IntestazioneStampa& intestazione, 
                         const wxString& cartellaImmagini)
 {
     PiedeDiPagina(pdf, intestazione);
+    const TestiPagina testi;
     for (const CSerramento& e : commessa.Serramenti)
-        PaginaSerramento(pdf, intestazione, e, cartellaImmagini);
+        PaginaSerramento(pdf, intestazione, testi, e, cartellaImmagini);
 }
 
 bool PdfOfficina(const IntestazioneStampa& intestazione, const CCommessa& commessa, const wxString& cartellaImmagini,

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -36,10 +38,72 @@ wxString ImmagineDisegno(const CSerramento& e, double dpi)
     std::string png;
     if (!WindowDrawingPng(e, kDisegnoLarghezzaMm, kDisegnoAltezzaMm, dpi, png))
         return wxString();
-    return wxS("<img border='0' src='") + PngDataUrl(png) + wxS("' width='") +
-           IntToString(static_cast<int>(kDisegnoLarghezzaMm * kPixelHtmlPerMm + 0.5)) + wxS("' height='") +
-           IntToString(static_cast<int>(kDisegnoAltezzaMm * kPixelHtmlPerMm + 0.5)) + wxS("'>");
+    wxString img = wxS("<img border='0' src='");
+    img += PngDataUrl(png);
+    img += wxS("' width='") + IntToString(static_cast<int>(kDisegnoLarghezzaMm * kPixelHtmlPerMm + 0.5)) +
+           wxS("' height='") + IntToString(static_cast<int>(kDisegnoAltezzaMm * kPixelHtmlPerMm + 0.5)) + wxS("'>");
+    return img;
 }
+
+template <typename T> void AppendBytes(std::string& key, const T& value)
+{
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// What the drawing of the entry shows, exactly: entries that give the same key look the same.
+std::string ChiaveDisegno(const CSerramento& e)
+{
+    const WindowDrawing d = DescribeWindow(e, kDisegnoLarghezzaMm, kDisegnoAltezzaMm);
+    std::string key;
+    for (const DrawingRect& r : d.rects)
+    {
+        AppendBytes(key, r.part);
+        for (const double v : {r.x, r.y, r.w, r.h})
+            AppendBytes(key, v);
+    }
+    key += '|';
+    for (const DrawingLine& l : d.lines)
+    {
+        AppendBytes(key, l.part);
+        for (const double v : {l.x1, l.y1, l.x2, l.y2})
+            AppendBytes(key, v);
+    }
+    for (const DrawingText& t : d.texts)
+    {
+        key += '|';
+        AppendBytes(key, t.part);
+        for (const double v : {t.x, t.y, t.size})
+            AppendBytes(key, v);
+        key += t.vertical ? 'v' : 'h';
+        key += t.cleared ? 'c' : 'n';
+        key += t.text.utf8_string();
+    }
+    return key;
+}
+
+// The pictures of one document: an order repeats the same window many times, and each
+// drawing is made and encoded once, its data written again wherever it recurs.
+class CDisegniHtml
+{
+public:
+    explicit CDisegniHtml(double dpi) : m_dpi(dpi) {}
+    wxString Immagine(const CSerramento& e)
+    {
+        if (!CanDrawWindow(e))
+            return wxString();
+        const auto [it, nuovo] = m_immagini.try_emplace(ChiaveDisegno(e));
+        if (nuovo)
+            it->second = ImmagineDisegno(e, m_dpi);
+        return it->second;
+    }
+
+private:
+    double m_dpi;
+    std::unordered_map<std::string, wxString> m_immagini;
+};
+
+wxString HtmlSerramentoConDisegno(const IntestazioneStampa& intestazione, const CSerramento& e,
+                                  const wxString& disegno);
 
 wxString TabellaArticoli(const CSerramento& e)
 {
@@ -129,13 +193,21 @@ double RisoluzioneDisegni(size_t disegni)
 
 wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerramento& e, double dpiDisegno)
 {
+    return HtmlSerramentoConDisegno(intestazione, e, ImmagineDisegno(e, dpiDisegno));
+}
+
+namespace
+{
+
+wxString HtmlSerramentoConDisegno(const IntestazioneStampa& intestazione, const CSerramento& e,
+                                  const wxString& disegno)
+{
     wxString html;
     html += wxS("<table border='0' width='100%'><tr>\n");
     html += wxS("<td width='100%' colspan='2' align='right' valign='top'>");
     html += kLogo;
     html += wxS("</td></tr><tr>");
     html += wxS("<td width='100%' colspan='2'></td></tr><tr>");
-    const wxString disegno = ImmagineDisegno(e, dpiDisegno);
     // The drawing is wider than the fixed picture: the texts give it room.
     html += disegno.empty() ? wxS("<td width='70%' valign='top'>") : wxS("<td width='55%' valign='top'>");
     html += EscapeHtml(intestazione.cliente) + wxS("<br><br>");
@@ -151,17 +223,23 @@ wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerrament
     if (disegno.empty())
         html += wxS("<td valign='top'><img border='0' src='") + FiguraSerramento(e) + wxS(".gif' width='200' height='188'></td>");
     else
-        html += wxS("<td valign='top'>") + disegno + wxS("</td>");
+    {
+        html += wxS("<td valign='top'>");
+        html += disegno;
+        html += wxS("</td>");
+    }
     html += wxS("</tr></table><br><br><font size=-2>\n");
     html += TabellaArticoli(e);
     html += wxS("</font>\n");
     return html;
 }
 
+} // namespace
+
 wxString HtmlOfficina(const IntestazioneStampa& intestazione, const CCommessa& commessa)
 {
-    const double dpi = RisoluzioneDisegni(
-        static_cast<size_t>(std::count_if(commessa.Serramenti.begin(), commessa.Serramenti.end(), CanDrawWindow)));
+    CDisegniHtml disegni(RisoluzioneDisegni(
+        static_cast<size_t>(std::count_if(commessa.Serramenti.begin(), commessa.Serramenti.end(), CanDrawWindow))));
     wxString html = kInizioDocumento;
     bool primo = true;
     for (const CSerramento& e : commessa.Serramenti)
@@ -169,7 +247,7 @@ wxString HtmlOfficina(const IntestazioneStampa& intestazione, const CCommessa& c
         if (!primo)
             html += wxS("<div style='page-break-before:always'></div>");
         primo = false;
-        html += HtmlSerramento(intestazione, e, dpi);
+        html += HtmlSerramentoConDisegno(intestazione, e, disegni.Immagine(e));
     }
     html += kFineDocumento;
     return html;
