@@ -122,15 +122,17 @@ wxWindow* CDatiSerramentoDialog::AddControl(wxSizer* sizer, const EntryControl& 
 
 void CDatiSerramentoDialog::AddPesoVetro(wxSizer* row)
 {
-    // Two short lines stacked beside the thickness keep the row about as wide as before.
+    // Short lines stacked beside the thickness keep the row about as wide as before.
     auto* lines = new wxBoxSizer(wxVERTICAL);
     row->Add(lines, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, kBorder);
     m_pesoVetroText = new wxStaticText(this, wxID_STATIC, m_model.TestoPesoVetro());
     m_portataText = new wxStaticText(this, wxID_STATIC, m_model.TestoPortataCerniera());
+    m_spessoreMassimoText = new wxStaticText(this, wxID_STATIC, m_model.TestoSpessoreMassimo());
     // Wide enough for the longest texts, so that typing never moves the row.
     wxSize widest = m_pesoVetroText->GetTextExtent(wxString::Format(_("Peso vetro: %s kg"), wxS("9999")));
     widest.IncTo(m_portataText->GetTextExtent(wxString::Format(_("Portata cerniera: %s kg"), wxS("170"))));
-    for (wxStaticText* text : {m_pesoVetroText, m_portataText})
+    widest.IncTo(m_spessoreMassimoText->GetTextExtent(wxString::Format(_("Spessore max vetro: %s mm"), wxS("50"))));
+    for (wxStaticText* text : {m_pesoVetroText, m_portataText, m_spessoreMassimoText})
     {
         text->SetMinSize(wxSize(widest.x, -1));
         lines->Add(text, 0, wxALIGN_LEFT);
