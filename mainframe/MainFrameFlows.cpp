@@ -9,6 +9,7 @@
 #include "job/JobFileLock.h"
 #include "job/JobFileStamp.h"
 #include "job/SerramentoFacts.h"
+#include "mainframe/NomeCopia.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -203,7 +204,11 @@ std::vector<size_t> DuplicaSerramenti(CCommessa& commessa, std::vector<size_t> r
         if (original >= commessa.Serramenti.size())
             break;
         CSerramento copy = commessa.Serramenti[original];
-        copy.Nome += wxS(" (2)");
+        std::vector<wxString> nomi;
+        nomi.reserve(commessa.Serramenti.size());
+        for (const CSerramento& s : commessa.Serramenti)
+            nomi.push_back(s.Nome);
+        copy.Nome = NomeCopia(copy.Nome, nomi);
         commessa.Serramenti.insert(commessa.Serramenti.begin() + static_cast<std::ptrdiff_t>(original) + 1,
                                    std::move(copy));
         copies.push_back(original + 1);
