@@ -85,8 +85,8 @@ private:
     bool Applica(CCommessa& commessa, const PassoStoria& passo, bool indietro);
 
     std::deque<PassoStoria> m_passi;
-    size_t m_fatti = 0;  // steps in effect: m_passi[0, m_fatti)
-    long m_salvato = 0;  // m_fatti when last saved; -1 when that state is out of reach
+    size_t m_fatti = 0; // steps in effect: m_passi[0, m_fatti)
+    long m_salvato = 0; // m_fatti when last saved; -1 when that state is out of reach
     std::vector<size_t> m_toccati;
 };
 

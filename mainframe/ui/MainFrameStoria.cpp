@@ -15,12 +15,14 @@
 // "Annulla" alone is also the cancel buttons' text, which other languages say differently.
 wxString EtichettaAnnulla(const wxString& azione)
 {
-    return (azione.empty() ? wxGETTEXT_IN_CONTEXT("storia", "Annulla") : wxString::Format(_("Annulla %s"), azione)) + wxS("\tCtrl-Z");
+    return (azione.empty() ? wxGETTEXT_IN_CONTEXT("storia", "Annulla") : wxString::Format(_("Annulla %s"), azione)) +
+           wxS("\tCtrl-Z");
 }
 
 wxString EtichettaRipeti(const wxString& azione)
 {
-    return (azione.empty() ? wxGETTEXT_IN_CONTEXT("storia", "Ripeti") : wxString::Format(_("Ripeti %s"), azione)) + wxS("\tCtrl-Y");
+    return (azione.empty() ? wxGETTEXT_IN_CONTEXT("storia", "Ripeti") : wxString::Format(_("Ripeti %s"), azione)) +
+           wxS("\tCtrl-Y");
 }
 
 namespace

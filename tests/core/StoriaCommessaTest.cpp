@@ -67,7 +67,8 @@ RicalcoloCommessa Ricalcolo(const CCommessa& c, const std::vector<size_t>& cambi
     for (const CSerramento& s : c.Serramenti)
         r.serramenti.push_back({s, RecomputeResult::Computed, wxString(), false});
     for (const size_t i : cambiati)
-        r.serramenti[i].serramento.Articoli.push_back(CArticolo(wxS("NUOVO"), wxString(), wxS("Nuovo"), 1, wxS("BI"), 1));
+        r.serramenti[i].serramento.Articoli.push_back(
+            CArticolo(wxS("NUOVO"), wxString(), wxS("Nuovo"), 1, wxS("BI"), 1));
     return r;
 }
 
@@ -86,10 +87,18 @@ TEST(StoriaCommessa, EveryActionGoesBackAndForthKeepingOnlyWhatItChanged)
     const Azione azioni[] = {
         {"Aggiungi serramento", [](CCommessa& c) { c.Append(Finestra(99)); }, 0, 1},
         {"Modifica serramento", [](CCommessa& c) { c.GetSerramento(3).SpessoreVetro = 40; }, 1, 1},
-        {"Duplica serramento", [](CCommessa& c) { DuplicaSerramenti(c, {0, 4, 9}); }, 0, 3},
+        {"Duplica serramento",
+         [](CCommessa& c) {
+             DuplicaSerramenti(c, {0, 4, 9});
+         },
+         0, 3},
         {"Elimina serramento", [](CCommessa& c) { c.RemoveSerramento(5); }, 1, 0},
         {"Elimina il primo", [](CCommessa& c) { c.RemoveSerramento(0); }, 1, 0},
-        {"Ricalcola distinte", [](CCommessa& c) { ApplicaRicalcolo(c, Ricalcolo(c, {1, 8}), true); }, 2, 2},
+        {"Ricalcola distinte",
+         [](CCommessa& c) {
+             ApplicaRicalcolo(c, Ricalcolo(c, {1, 8}), true);
+         },
+         2, 2},
         {"Modifica serramenti selezionati",
          [](CCommessa& c)
          {
@@ -139,8 +148,8 @@ TEST(StoriaCommessa, EveryActionGoesBackAndForthKeepingOnlyWhatItChanged)
         EXPECT_EQ(storia.NomeAnnulla(), wxString::FromUTF8(azione.nome));
 
         // What the step keeps, seen through what it takes back and puts again.
-        const PassoStoria passo = ConfrontaCommessa(wxS("x"), prima.serramenti, prima.estrusore, prima.profilo,
-                                                    commessa);
+        const PassoStoria passo =
+            ConfrontaCommessa(wxS("x"), prima.serramenti, prima.estrusore, prima.profilo, commessa);
         EXPECT_EQ(passo.tolti.size(), azione.tolti);
         EXPECT_EQ(passo.messi.size(), azione.messi);
 

@@ -86,8 +86,8 @@ TEST_F(UndoTest, EachActionOfTheWindowGoesBackAndForthByTheMenu)
         {{wxS("Cucina"), wxS("1")}},
         {},
     };
-    const char* azioni[] = {"Elimina serramento", "Duplica serramento", "Modifica serramento",
-                            "Aggiungi serramento", "Aggiungi serramento"};
+    const char* azioni[] = {"Elimina serramento", "Duplica serramento", "Modifica serramento", "Aggiungi serramento",
+                            "Aggiungi serramento"};
     EXPECT_EQ(ListRows(), stati[0]);
     for (size_t i = 0; i + 1 < stati.size(); ++i)
     {
