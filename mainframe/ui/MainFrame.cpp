@@ -172,7 +172,10 @@ void CMainFrame::CatalogoAggiornato()
     FillEstrusori();
     MostraProfilo();
     CCommessa* commessa = Commessa();
-    if (commessa && RicalcolaDopoAggiornamento(*commessa, GetApp().GetEntryContext(), GetApp().GetReporter()))
+    if (!commessa)
+        return;
+    const CRegistraPasso passo(m_storia, *commessa, _("Ricalcola distinte"));
+    if (RicalcolaDopoAggiornamento(*commessa, GetApp().GetEntryContext(), GetApp().GetReporter()))
     {
         m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate());
         SegnaModifica();
@@ -184,6 +187,7 @@ void CMainFrame::NuovaCommessa()
     m_lock.Release();
     GetApp().NewCommessa();
     ApplyDefaultProfilo(GetApp().m_settings, *Commessa());
+    m_storia.Svuota();
     ShowCommessa();
     m_profiloBloccato = false;
     SetTitle(TitoloNuovaCommessa());
@@ -215,6 +219,7 @@ bool CMainFrame::ApriCommessa(const wxString& path)
     Kolmexa4App& app = GetApp();
     delete app.m_commessa;
     app.m_commessa = loaded.release();
+    m_storia.Svuota();
 
     ShowCommessa();
     m_profiloBloccato = true;

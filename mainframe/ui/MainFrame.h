@@ -1,6 +1,7 @@
 #pragma once
 
 #include "job/JobFileLock.h"
+#include "job/StoriaCommessa.h"
 #include "mainframe/ui/EntryEditor.h"
 
 #include <wx/datetime.h>
@@ -69,6 +70,8 @@ public:
     void ScriviCopiaRecupero();
     // The copy this window keeps; tests wait on it.
     CRecoveryCopy& CopiaRecupero() { return *m_copiaRecupero; }
+    // The order's undo history; an action records itself with a CRegistraPasso around it.
+    CStoriaCommessa& Storia() { return m_storia; }
 
 private:
     void CreateControls();
@@ -125,6 +128,13 @@ private:
     void OnModificaSelezionati(wxCommandEvent& event);
     void OnModificaSelezionatiUpdate(wxUpdateUIEvent& event);
     void OnCopiaRecuperoTimer(wxTimerEvent& event);
+    // Undo and redo (MainFrameStoria.cpp).
+    void OnAnnulla(wxCommandEvent& event);
+    void OnRipeti(wxCommandEvent& event);
+    void OnAnnullaUpdate(wxUpdateUIEvent& event);
+    void OnRipetiUpdate(wxUpdateUIEvent& event);
+    // The window shows the order as an undo or redo left it.
+    void MostraDopoStoria();
 
     // The order's unsaved work is gone for good (saved, or dropped by the user).
     void EliminaCopiaRecupero();
@@ -153,6 +163,7 @@ private:
     wxDateTime m_ultimaModifica;
     // The mark beside the open order's file that this program has it open.
     CJobFileLock m_lock;
+    CStoriaCommessa m_storia;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -5,6 +5,7 @@
 #include "app/ui/Kolmexa4App.h"
 #include "base/WindowIds.h"
 #include "mainframe/MainFrameFlows.h"
+#include "mainframe/ui/MainFrameStoria.h"
 #include "mainframe/ui/SerramentiList.h"
 
 #include <wx/button.h>
@@ -25,7 +26,8 @@ void CMainFrame::CreateControls()
     BuildPanel();
 
     // Duplicating has no menu of its own to carry its shortcut.
-    wxAcceleratorEntry keys[] = {wxAcceleratorEntry(wxACCEL_CTRL, 'D', ID_BUTTON_DUPLICA)};
+    wxAcceleratorEntry keys[] = {wxAcceleratorEntry(wxACCEL_CTRL, 'D', ID_BUTTON_DUPLICA),
+                                 wxAcceleratorEntry(wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', wxID_REDO)};
     SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(keys), keys));
 }
 
@@ -61,6 +63,11 @@ void CMainFrame::BuildMenuBar()
     m_fileMenu->AppendSeparator();
     m_fileMenu->Append(wxID_EXIT, _("Esci"), wxString(), wxITEM_NORMAL);
     menuBar->Append(m_fileMenu, _("File"));
+
+    auto* editMenu = new wxMenu;
+    editMenu->Append(wxID_UNDO, EtichettaAnnulla(wxString()), wxString(), wxITEM_NORMAL);
+    editMenu->Append(wxID_REDO, EtichettaRipeti(wxString()), wxString(), wxITEM_NORMAL);
+    menuBar->Append(editMenu, _("Modifica"));
 
     auto* toolsMenu = new wxMenu;
     toolsMenu->Append(ID_MENU_OPZIONI, _("Opzioni"), wxString(), wxITEM_NORMAL);

@@ -72,6 +72,7 @@ void CMainFrame::OnImportaElenco(wxCommandEvent&)
                   wxS("\n\n");
 
     const size_t prima = commessa->GetCount();
+    const CRegistraPasso passo(m_storia, *commessa, _("Importa elenco serramenti"));
     EsitoImportazione esito;
     {
         wxBusyCursor busy;
@@ -151,6 +152,7 @@ void CMainFrame::OnModificaSelezionati(wxCommandEvent&)
         if (dialog.ShowModal() != wxID_OK || !model.Campi(campi, errore) || campi.empty())
             return;
     }
+    const CRegistraPasso passo(m_storia, *commessa, _("Modifica serramenti selezionati"));
     EsitoModifica esito;
     {
         wxBusyCursor busy;

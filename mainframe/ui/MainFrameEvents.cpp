@@ -82,6 +82,7 @@ bool CMainFrame::Salva(bool conNome)
     if (!saved)
         return false;
     EliminaCopiaRecupero();
+    m_storia.Salvata();
     RebuildRecentFilesMenu();
     // The file written is the one this program has open from now on.
     if (!m_lock.Holds(commessa->NomeFile))
@@ -234,6 +235,7 @@ void CMainFrame::OnEstrusoreSelected(wxCommandEvent&)
     CCommessa* commessa = Commessa();
     if (!commessa)
         return;
+    const CRegistraPasso passo(m_storia, *commessa, _("Cambia estrusore"));
     commessa->Profilo = NessunaScelta;
     SegnaModifica();
     if (m_estrusoreChoice->GetSelection() == wxNOT_FOUND)
@@ -251,6 +253,7 @@ void CMainFrame::OnProfiloSelected(wxCommandEvent&)
     CCommessa* commessa = Commessa();
     if (!commessa)
         return;
+    const CRegistraPasso passo(m_storia, *commessa, _("Cambia profilo"));
     SegnaModifica();
     commessa->Profilo = SelectedIntValue(m_profiloChoice);
 }
@@ -277,6 +280,7 @@ void CMainFrame::OnAggiungi(wxCommandEvent&)
     if (!m_entryEditor->Edit(this, _("Aggiungi serramento"), serramento))
         return;
 
+    const CRegistraPasso passo(m_storia, *commessa, _("Aggiungi serramento"));
     commessa->Append(serramento);
     m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate());
     SegnaModifica();
@@ -309,6 +313,7 @@ void CMainFrame::ModificaSerramento(long row)
     CSerramento serramento = commessa->GetSerramento(static_cast<size_t>(row));
     if (m_entryEditor->Edit(this, _("Modifica serramento"), serramento))
     {
+        const CRegistraPasso passo(m_storia, *commessa, _("Modifica serramento"));
         commessa->GetSerramento(static_cast<size_t>(row)) = serramento;
         m_serramentiList->RefreshItem(row);
         SegnaModifica();
@@ -327,6 +332,7 @@ void CMainFrame::OnElimina(wxCommandEvent&)
         return;
     if (!GetApp().GetReporter().AskYesNo(_("Sei sicuro di voler eliminare questo serramento?")))
         return;
+    const CRegistraPasso passo(m_storia, *commessa, _("Elimina serramento"));
     SegnaModifica();
     commessa->RemoveSerramento(static_cast<size_t>(row));
     // The other selected rows stay selected; those below the deleted one move up.
@@ -343,6 +349,7 @@ void CMainFrame::OnDuplica(wxCommandEvent&)
     if (!commessa)
         return;
     const std::vector<long> selected = m_serramentiList->RigheSelezionate();
+    const CRegistraPasso passo(m_storia, *commessa, _("Duplica serramento"));
     const std::vector<size_t> copies = DuplicaSerramenti(*commessa, std::vector<size_t>(selected.begin(), selected.end()));
     if (copies.empty())
         return;
@@ -420,4 +427,8 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
     EVT_MENU(ID_MENU_MODIFICA_SELEZIONATI, CMainFrame::OnModificaSelezionati)
     EVT_UPDATE_UI(ID_MENU_MODIFICA_SELEZIONATI, CMainFrame::OnModificaSelezionatiUpdate)
     EVT_TIMER(ID_TIMER_COPIA_RECUPERO, CMainFrame::OnCopiaRecuperoTimer)
+    EVT_MENU(wxID_UNDO, CMainFrame::OnAnnulla)
+    EVT_MENU(wxID_REDO, CMainFrame::OnRipeti)
+    EVT_UPDATE_UI(wxID_UNDO, CMainFrame::OnAnnullaUpdate)
+    EVT_UPDATE_UI(wxID_REDO, CMainFrame::OnRipetiUpdate)
 wxEND_EVENT_TABLE()

@@ -31,16 +31,18 @@ TEST_F(MainFrameTest, OpensOnANewOrderWithItsMenusToolbarAndControls)
     EXPECT_FALSE(frame->IsProfiloBloccato());
 
     wxMenuBar* bar = frame->GetMenuBar();
-    ASSERT_EQ(3u, bar->GetMenuCount());
+    ASSERT_EQ(4u, bar->GetMenuCount());
     EXPECT_EQ(wxS("File"), bar->GetMenuLabel(0));
-    EXPECT_EQ(wxS("Strumenti"), bar->GetMenuLabel(1));
-    EXPECT_EQ(wxS("?"), bar->GetMenuLabel(2));
+    EXPECT_EQ(wxS("Modifica"), bar->GetMenuLabel(1));
+    EXPECT_EQ(wxS("Strumenti"), bar->GetMenuLabel(2));
+    EXPECT_EQ(wxS("?"), bar->GetMenuLabel(3));
     EXPECT_EQ(wxS("Nuova commessa\tCtrl-N|Apri commessa\tCtrl-O|Salva commessa\tCtrl-S|"
                   "Salva commessa con nome...\tCtrl-Shift-S|---|Importa elenco serramenti...|"
                   "Esporta elenco serramenti...|Modifica serramenti selezionati...|---|Stampa\tCtrl-P|---|Esci|"),
               MenuLabels(bar->GetMenu(0)));
-    EXPECT_EQ(wxS("Opzioni|"), MenuLabels(bar->GetMenu(1)));
-    EXPECT_EQ(wxS("Ricerca aggiornamenti|---|Informazioni su Kolmexa4|"), MenuLabels(bar->GetMenu(2)));
+    EXPECT_EQ(wxS("Annulla\tCtrl-Z|Ripeti\tCtrl-Y|"), MenuLabels(bar->GetMenu(1)));
+    EXPECT_EQ(wxS("Opzioni|"), MenuLabels(bar->GetMenu(2)));
+    EXPECT_EQ(wxS("Ricerca aggiornamenti|---|Informazioni su Kolmexa4|"), MenuLabels(bar->GetMenu(3)));
     EXPECT_NE(nullptr, bar->FindItem(ID_MENU_OPZIONI));
     EXPECT_NE(nullptr, bar->FindItem(ID_MENU_AGGIORNAMENTI));
 
