@@ -24,7 +24,7 @@ const ColonnaInfo kColonne[kColonneSerramenti] = {
     {wxTRANSLATE("Quantita'"), 70, true},
     {wxTRANSLATE("Anta"), 140, false},
     {wxTRANSLATE("Misure (mm)"), 120, false},
-    {wxTRANSLATE("Vetro (mm)"), 70, true},
+    {wxTRANSLATE("Vetro (mm)"), 85, true},
     {wxTRANSLATE("Tipo di cerniera"), 170, false},
     {wxTRANSLATE("Comando"), 110, false},
     {wxTRANSLATE("Finitura cerniera"), 110, false},
