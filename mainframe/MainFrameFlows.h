@@ -126,3 +126,8 @@ bool FileRecenteEsiste(CRecentFiles& files, const wxString& path, IReporter& rep
 // that cannot be read completely changes nothing and is reported. True when the order
 // changed (it is then marked modified).
 bool RicalcolaDopoAggiornamento(CCommessa& commessa, const EntryContext& context, IReporter& reporter);
+
+struct RicalcoloCommessa;
+// "Ricalcola distinte": the recomputed lists put into the order; the windows that would lose
+// theirs only when the user says so. True when the order changed.
+bool RicalcolaDistinte(CCommessa& commessa, const RicalcoloCommessa& ricalcolo, IReporter& reporter);

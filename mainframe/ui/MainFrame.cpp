@@ -89,6 +89,7 @@ void CMainFrame::RecordLayout()
         }
     }
     settings.Maximized = maximized;
+    settings.ColonneElenco = m_serramentiList->Colonne().Scrivi();
 }
 
 CCommessa* CMainFrame::Commessa() const
@@ -98,7 +99,8 @@ CCommessa* CMainFrame::Commessa() const
 
 long CMainFrame::SelectedRow() const
 {
-    return m_serramentiList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    // The first selected row as the list shows it, sorted or not.
+    return m_serramentiList->IndiceDi(m_serramentiList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
 }
 
 wxString CMainFrame::CartellaDialoghi() const
@@ -116,10 +118,7 @@ void CMainFrame::MostraComandoSalva()
 
 void CMainFrame::ResizeColumns()
 {
-    const int width = m_serramentiList->GetClientSize().GetWidth();
-    const int quantity = HeadingWidth(*m_serramentiList, 1, QuantityColumnWidth);
-    m_serramentiList->SetColumnWidth(0, NameColumnWidth(width - (quantity - QuantityColumnWidth)));
-    m_serramentiList->SetColumnWidth(1, quantity);
+    m_serramentiList->AdattaColonne();
 }
 
 void CMainFrame::RefreshSerramentiList()

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CCommessa;
 class CRecoveryCopy;
@@ -20,6 +21,7 @@ class wxContextMenuEvent;
 class wxListEvent;
 class wxMenu;
 class wxMenuItem;
+class wxSearchCtrl;
 class wxTextCtrl;
 
 // The program's only top-level window: the header and the window entries of the job order
@@ -135,6 +137,19 @@ private:
     void OnRipetiUpdate(wxUpdateUIEvent& event);
     // The window shows the order as an undo or redo left it.
     void MostraDopoStoria();
+    // The list as a view: sorted, searched, checked (MainFrameVerifica.cpp).
+    void OnColonnaClick(wxListEvent& event);
+    void OnColonnaMenu(wxListEvent& event);
+    void OnColonnaMostra(wxCommandEvent& event);
+    void OnCerca(wxCommandEvent& event);
+    void OnCercaAnnulla(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnVerificaCommessa(wxCommandEvent& event);
+    void OnRicalcolaDistinte(wxCommandEvent& event);
+    void OnCommessaPienaUpdate(wxUpdateUIEvent& event);
+    void MostraConteggio();
+    // The entries the order's checks act on: the selected ones, or all when none is.
+    std::vector<size_t> SerramentiScelti() const;
 
     // The order's unsaved work is gone for good (saved, or dropped by the user).
     void EliminaCopiaRecupero();
@@ -146,6 +161,7 @@ private:
     wxTextCtrl* m_descrizioneText = nullptr;
     wxChoice* m_estrusoreChoice = nullptr;
     wxChoice* m_profiloChoice = nullptr;
+    wxSearchCtrl* m_cerca = nullptr;
     CSerramentiList* m_serramentiList = nullptr;
     wxButton* m_aggiungiButton = nullptr;
     wxButton* m_modificaButton = nullptr;

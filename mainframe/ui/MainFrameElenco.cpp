@@ -100,7 +100,8 @@ void CMainFrame::OnImportaElenco(wxCommandEvent&)
         for (size_t i = prima; i < commessa->GetCount(); ++i)
             nuove.push_back(static_cast<long>(i));
         m_serramentiList->Aggiorna(nuove);
-        m_serramentiList->EnsureVisible(static_cast<long>(prima));
+        if (const long riga = m_serramentiList->RigaDi(static_cast<long>(prima)); riga >= 0)
+            m_serramentiList->EnsureVisible(riga);
         m_profiloBloccato = true;
     }
     if (esito.rifiutati.empty())
@@ -162,6 +163,8 @@ void CMainFrame::OnModificaSelezionati(wxCommandEvent&)
     }
     if (!esito.modificati.empty())
     {
+        for (const size_t indice : esito.modificati)
+            m_serramentiList->DimenticaEsito(indice);
         SegnaModifica();
         m_serramentiList->Aggiorna(righe);
     }

@@ -19,6 +19,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
+#include <wx/srchctrl.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -265,7 +266,7 @@ void CMainFrame::OnProfiloUpdate(wxUpdateUIEvent& event)
 
 void CMainFrame::OnSerramentoActivated(wxListEvent& event)
 {
-    ModificaSerramento(event.GetIndex());
+    ModificaSerramento(m_serramentiList->IndiceDi(event.GetIndex()));
 }
 
 void CMainFrame::OnAggiungi(wxCommandEvent&)
@@ -315,12 +316,12 @@ void CMainFrame::ModificaSerramento(long row)
     {
         const CRegistraPasso passo(m_storia, *commessa, _("Modifica serramento"));
         commessa->GetSerramento(static_cast<size_t>(row)) = serramento;
-        m_serramentiList->RefreshItem(row);
+        m_serramentiList->DimenticaEsito(static_cast<size_t>(row));
+        m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate());
         SegnaModifica();
         RememberDefaults(GetApp().m_settings, serramento);
     }
-    m_serramentiList->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                                   wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    m_serramentiList->SelezionaSerramento(row, true);
     m_serramentiList->SetFocus();
 }
 
@@ -335,6 +336,7 @@ void CMainFrame::OnElimina(wxCommandEvent&)
     const CRegistraPasso passo(m_storia, *commessa, _("Elimina serramento"));
     SegnaModifica();
     commessa->RemoveSerramento(static_cast<size_t>(row));
+    m_serramentiList->RimuoviEsito(static_cast<size_t>(row));
     // The other selected rows stay selected; those below the deleted one move up.
     std::vector<long> selezione;
     for (const long selected : m_serramentiList->RigheSelezionate())
@@ -355,7 +357,8 @@ void CMainFrame::OnDuplica(wxCommandEvent&)
         return;
     SegnaModifica();
     m_serramentiList->Aggiorna(std::vector<long>(copies.begin(), copies.end()));
-    m_serramentiList->SetItemState(static_cast<long>(copies.front()), wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+    if (const long riga = m_serramentiList->RigaDi(static_cast<long>(copies.front())); riga >= 0)
+        m_serramentiList->SetItemState(riga, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
 }
 
 void CMainFrame::OnListContextMenu(wxContextMenuEvent& event)
@@ -431,4 +434,14 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
     EVT_MENU(wxID_REDO, CMainFrame::OnRipeti)
     EVT_UPDATE_UI(wxID_UNDO, CMainFrame::OnAnnullaUpdate)
     EVT_UPDATE_UI(wxID_REDO, CMainFrame::OnRipetiUpdate)
+    EVT_LIST_COL_CLICK(ID_LISTCTRL_SERRAMENTI, CMainFrame::OnColonnaClick)
+    EVT_LIST_COL_RIGHT_CLICK(ID_LISTCTRL_SERRAMENTI, CMainFrame::OnColonnaMenu)
+    EVT_MENU_RANGE(ID_MENU_COLONNA_PRIMA, ID_MENU_COLONNA_ULTIMA, CMainFrame::OnColonnaMostra)
+    EVT_TEXT(ID_SEARCH_SERRAMENTI, CMainFrame::OnCerca)
+    EVT_SEARCH_CANCEL(ID_SEARCH_SERRAMENTI, CMainFrame::OnCercaAnnulla)
+    EVT_CHAR_HOOK(CMainFrame::OnCharHook)
+    EVT_MENU(ID_MENU_VERIFICA_COMMESSA, CMainFrame::OnVerificaCommessa)
+    EVT_UPDATE_UI(ID_MENU_VERIFICA_COMMESSA, CMainFrame::OnCommessaPienaUpdate)
+    EVT_MENU(ID_MENU_RICALCOLA_DISTINTE, CMainFrame::OnRicalcolaDistinte)
+    EVT_UPDATE_UI(ID_MENU_RICALCOLA_DISTINTE, CMainFrame::OnCommessaPienaUpdate)
 wxEND_EVENT_TABLE()
