@@ -64,8 +64,14 @@ void Fatto(CCommessa& c)
 RicalcoloCommessa Ricalcolo(const CCommessa& c, const std::vector<size_t>& cambiati)
 {
     RicalcoloCommessa r;
-    for (const CSerramento& s : c.Serramenti)
-        r.serramenti.push_back({s, RecomputeResult::Computed, wxString(), false});
+    for (size_t i = 0; i < c.Serramenti.size(); ++i)
+    {
+        SerramentoRicalcolato s;
+        s.indice = i;
+        s.serramento = c.Serramenti[i];
+        s.esito = RecomputeResult::Computed;
+        r.serramenti.push_back(s);
+    }
     for (const size_t i : cambiati)
         r.serramenti[i].serramento.Articoli.push_back(
             CArticolo(wxS("NUOVO"), wxString(), wxS("Nuovo"), 1, wxS("BI"), 1));
