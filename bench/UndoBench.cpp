@@ -17,8 +17,8 @@ constexpr int kPassi = 100;
 
 void Duplica(CStoriaCommessa& storia, CCommessa& commessa, int i)
 {
-    const CRegistraPasso passo(storia, commessa, wxS("Duplica serramento"));
-    DuplicaSerramenti(commessa, {static_cast<size_t>(i * 17) % commessa.GetCount()});
+    CRegistraPasso passo(storia, commessa, wxS("Duplica serramento"));
+    passo.Messi(DuplicaSerramenti(commessa, {static_cast<size_t>(i * 17) % commessa.GetCount()}));
 }
 
 void BM_UndoHistoryOfDuplicates(benchmark::State& state)

@@ -1,91 +1,8 @@
 #include "job/StoriaCommessa.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <utility>
-
-namespace
-{
-
-void TuttoIlTratto(PassoStoria& passo, const std::vector<CSerramento>& prima, const std::vector<CSerramento>& dopo,
-                   size_t inizio, size_t finePrima, size_t fineDopo)
-{
-    for (size_t i = inizio; i < finePrima; ++i)
-        passo.tolti.push_back({i, prima[i]});
-    for (size_t i = inizio; i < fineDopo; ++i)
-        passo.messi.push_back({i, dopo[i]});
-}
-
-// The positions of `lungo` that are not in `corto`, when `corto` is `lungo` with only some
-// entries left out; false otherwise.
-bool SoloAggiunte(const std::vector<CSerramento>& corto, size_t inizioCorto, size_t fineCorto,
-                  const std::vector<CSerramento>& lungo, size_t inizioLungo, size_t fineLungo,
-                  std::vector<size_t>& aggiunte)
-{
-    size_t i = inizioCorto;
-    for (size_t j = inizioLungo; j < fineLungo; ++j)
-    {
-        if (i < fineCorto && corto[i] == lungo[j])
-            ++i;
-        else
-            aggiunte.push_back(j);
-    }
-    return i == fineCorto;
-}
-
-} // namespace
-
-PassoStoria ConfrontaCommessa(const wxString& nome, const std::vector<CSerramento>& prima, int estrusorePrima,
-                              int profiloPrima, const CCommessa& commessa)
-{
-    PassoStoria passo;
-    passo.nome = nome;
-    passo.estrusorePrima = estrusorePrima;
-    passo.profiloPrima = profiloPrima;
-    passo.estrusoreDopo = commessa.Estrusore;
-    passo.profiloDopo = commessa.Profilo;
-
-    const std::vector<CSerramento>& dopo = commessa.Serramenti;
-    const size_t n = prima.size();
-    const size_t m = dopo.size();
-    size_t inizio = 0;
-    while (inizio < n && inizio < m && prima[inizio] == dopo[inizio])
-        ++inizio;
-    size_t coda = 0;
-    while (coda < n - inizio && coda < m - inizio && prima[n - 1 - coda] == dopo[m - 1 - coda])
-        ++coda;
-    const size_t finePrima = n - coda;
-    const size_t fineDopo = m - coda;
-
-    std::vector<size_t> posizioni;
-    if (finePrima - inizio == fineDopo - inizio)
-    {
-        // Edited in place: only the entries that differ.
-        for (size_t i = inizio; i < finePrima; ++i)
-        {
-            if (!(prima[i] == dopo[i]))
-            {
-                passo.tolti.push_back({i, prima[i]});
-                passo.messi.push_back({i, dopo[i]});
-            }
-        }
-    }
-    else if (fineDopo > finePrima)
-    {
-        if (SoloAggiunte(prima, inizio, finePrima, dopo, inizio, fineDopo, posizioni))
-            for (const size_t j : posizioni)
-                passo.messi.push_back({j, dopo[j]});
-        else
-            TuttoIlTratto(passo, prima, dopo, inizio, finePrima, fineDopo);
-    }
-    else
-    {
-        if (SoloAggiunte(dopo, inizio, fineDopo, prima, inizio, finePrima, posizioni))
-            for (const size_t i : posizioni)
-                passo.tolti.push_back({i, prima[i]});
-        else
-            TuttoIlTratto(passo, prima, dopo, inizio, finePrima, fineDopo);
-    }
-    return passo;
-}
 
 void CStoriaCommessa::Registra(PassoStoria passo)
 {
@@ -195,21 +112,107 @@ bool CStoriaCommessa::Applica(CCommessa& commessa, const PassoStoria& passo, boo
     return true;
 }
 
-CRegistraPasso::CRegistraPasso(CStoriaCommessa& storia, const CCommessa& commessa, const wxString& nome)
-    : m_storia(storia), m_commessa(commessa), m_nome(nome), m_prima(commessa.Serramenti),
+CRegistraPasso::CRegistraPasso(CStoriaCommessa& storia, const CCommessa& commessa, const wxString& nome,
+                               std::vector<size_t> tocca)
+    : m_storia(storia), m_commessa(commessa), m_nome(nome), m_quanti(commessa.Serramenti.size()),
       m_estrusore(commessa.Estrusore), m_profilo(commessa.Profilo)
 {
+    std::sort(tocca.begin(), tocca.end());
+    tocca.erase(std::unique(tocca.begin(), tocca.end()), tocca.end());
+    m_prima.reserve(tocca.size());
+    for (const size_t i : tocca)
+        if (i < m_quanti)
+            m_prima.push_back({i, commessa.Serramenti[i]});
+}
+
+void CRegistraPasso::Messi(std::vector<size_t> posizioni)
+{
+    std::sort(posizioni.begin(), posizioni.end());
+    posizioni.erase(std::unique(posizioni.begin(), posizioni.end()), posizioni.end());
+    m_messi = std::move(posizioni);
+    m_messiDetti = true;
+}
+
+PassoStoria CRegistraPasso::Passo() const
+{
+    PassoStoria passo;
+    passo.nome = m_nome;
+    passo.estrusorePrima = m_estrusore;
+    passo.profiloPrima = m_profilo;
+    passo.estrusoreDopo = m_commessa.Estrusore;
+    passo.profiloDopo = m_commessa.Profilo;
+
+    const std::vector<CSerramento>& dopo = m_commessa.Serramenti;
+    const size_t quanti = dopo.size();
+    std::vector<size_t> messi = m_messi;
+    // Unless the action said where, what it put in is at the end.
+    if (!m_messiDetti)
+        for (size_t i = m_quanti; i < quanti; ++i)
+            messi.push_back(i);
+    if (!messi.empty() && messi.back() >= quanti)
+        throw std::logic_error("an entry put in beyond the order's end");
+    if (m_quanti + messi.size() < quanti)
+        throw std::logic_error("the order grew beyond what the action said it put in");
+    // What the order lost: nothing, or every entry the action was allowed to take out.
+    const size_t tolti = m_quanti + messi.size() - quanti;
+    const bool tuttiTolti = tolti != 0;
+    if (tuttiTolti && tolti != m_prima.size())
+        throw std::logic_error("the order lost other entries than the action said it touches");
+
+    if (tuttiTolti)
+    {
+        passo.tolti = m_prima;
+    }
+    else
+    {
+        // Each old entry's place now: the positions that are not new take the old entries in turn.
+        auto nuovo = messi.begin();
+        size_t posizione = 0;
+        const auto saltaNuovi = [&]
+        {
+            while (nuovo != messi.end() && *nuovo == posizione)
+                ++nuovo, ++posizione;
+        };
+        saltaNuovi();
+        size_t vecchio = 0;
+        for (const VoceStoria& voce : m_prima)
+        {
+            for (; vecchio < voce.posizione; ++vecchio)
+            {
+                ++posizione;
+                saltaNuovi();
+            }
+            if (!(dopo[posizione] == voce.serramento))
+            {
+                passo.tolti.push_back(voce);
+                passo.messi.push_back({posizione, dopo[posizione]});
+            }
+        }
+    }
+    for (const size_t i : messi)
+        passo.messi.push_back({i, dopo[i]});
+    std::sort(passo.messi.begin(), passo.messi.end(),
+              [](const VoceStoria& a, const VoceStoria& b) { return a.posizione < b.posizione; });
+    return passo;
 }
 
 CRegistraPasso::~CRegistraPasso()
 {
     try
     {
-        m_storia.Registra(ConfrontaCommessa(m_nome, m_prima, m_estrusore, m_profilo, m_commessa));
+        m_storia.Registra(Passo());
     }
     catch (...)
     {
         // A step that cannot be kept must not leave the earlier ones to undo the wrong entries.
         m_storia.Dimentica();
     }
+}
+
+std::vector<size_t> TutteLeVoci(const CCommessa& commessa)
+{
+    std::vector<size_t> tutte(commessa.Serramenti.size());
+    for (size_t i = 0; i < tutte.size(); ++i)
+        tutte[i] = i;
+    return tutte;
 }

@@ -38,12 +38,6 @@ struct PassoStoria
     }
 };
 
-// What an action changed, from the entries as they were to the order as it is. Entries are
-// compared whole, so an action that inserts or removes entries keeps only those; anything else
-// keeps the changed stretch.
-PassoStoria ConfrontaCommessa(const wxString& nome, const std::vector<CSerramento>& prima, int estrusorePrima,
-                              int profiloPrima, const CCommessa& dopo);
-
 class CStoriaCommessa
 {
 public:
@@ -91,21 +85,37 @@ private:
 };
 
 // Records the action that runs while it lives as one step, when the action changed the order.
-// It keeps the order's entries as they were until then; one on the stack around an action is
-// all that action needs to be undone.
+// It is told beforehand which entries the action may change or take out, and copies only those:
+// the rest of the order is never copied, however large. Entries the action puts in are at the
+// end of the order unless it says where (`Messi`). One on the stack around an action is all that
+// action needs to be undone.
 class CRegistraPasso
 {
 public:
-    CRegistraPasso(CStoriaCommessa& storia, const CCommessa& commessa, const wxString& nome);
+    // `tocca`: positions, in the order as it is, of the entries the action may change in place
+    // or take out. An action either takes out all of them or none.
+    CRegistraPasso(CStoriaCommessa& storia, const CCommessa& commessa, const wxString& nome,
+                   std::vector<size_t> tocca = {});
     ~CRegistraPasso();
     CRegistraPasso(const CRegistraPasso&) = delete;
     CRegistraPasso& operator=(const CRegistraPasso&) = delete;
 
+    // Where the action put entries in, in the order as it became.
+    void Messi(std::vector<size_t> posizioni);
+
 private:
+    PassoStoria Passo() const;
+
     CStoriaCommessa& m_storia;
     const CCommessa& m_commessa;
     wxString m_nome;
-    std::vector<CSerramento> m_prima;
+    size_t m_quanti;
+    std::vector<VoceStoria> m_prima; // the entries at `tocca`, as they were
+    std::vector<size_t> m_messi;
+    bool m_messiDetti = false;
     int m_estrusore;
     int m_profilo;
 };
+
+// Every position of the order: for an action that may change any entry.
+std::vector<size_t> TutteLeVoci(const CCommessa& commessa);

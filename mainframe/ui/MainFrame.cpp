@@ -173,7 +173,7 @@ void CMainFrame::CatalogoAggiornato()
     CCommessa* commessa = Commessa();
     if (!commessa)
         return;
-    const CRegistraPasso passo(m_storia, *commessa, _("Ricalcola distinte"));
+    const CRegistraPasso passo(m_storia, *commessa, _("Ricalcola distinte"), TutteLeVoci(*commessa));
     if (RicalcolaDopoAggiornamento(*commessa, GetApp().GetEntryContext(), GetApp().GetReporter()))
     {
         m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate());

@@ -153,7 +153,8 @@ void CMainFrame::OnModificaSelezionati(wxCommandEvent&)
         if (dialog.ShowModal() != wxID_OK || !model.Campi(campi, errore) || campi.empty())
             return;
     }
-    const CRegistraPasso passo(m_storia, *commessa, _("Modifica serramenti selezionati"));
+    const CRegistraPasso passo(m_storia, *commessa, _("Modifica serramenti selezionati"),
+                               std::vector<size_t>(righe.begin(), righe.end()));
     EsitoModifica esito;
     {
         wxBusyCursor busy;

@@ -314,7 +314,7 @@ void CMainFrame::ModificaSerramento(long row)
     CSerramento serramento = commessa->GetSerramento(static_cast<size_t>(row));
     if (m_entryEditor->Edit(this, _("Modifica serramento"), serramento))
     {
-        const CRegistraPasso passo(m_storia, *commessa, _("Modifica serramento"));
+        const CRegistraPasso passo(m_storia, *commessa, _("Modifica serramento"), {static_cast<size_t>(row)});
         commessa->GetSerramento(static_cast<size_t>(row)) = serramento;
         m_serramentiList->DimenticaEsito(static_cast<size_t>(row));
         m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate());
@@ -333,7 +333,7 @@ void CMainFrame::OnElimina(wxCommandEvent&)
         return;
     if (!GetApp().GetReporter().AskYesNo(_("Sei sicuro di voler eliminare questo serramento?")))
         return;
-    const CRegistraPasso passo(m_storia, *commessa, _("Elimina serramento"));
+    const CRegistraPasso passo(m_storia, *commessa, _("Elimina serramento"), {static_cast<size_t>(row)});
     SegnaModifica();
     commessa->RemoveSerramento(static_cast<size_t>(row));
     m_serramentiList->RimuoviEsito(static_cast<size_t>(row));
@@ -351,8 +351,9 @@ void CMainFrame::OnDuplica(wxCommandEvent&)
     if (!commessa)
         return;
     const std::vector<long> selected = m_serramentiList->RigheSelezionate();
-    const CRegistraPasso passo(m_storia, *commessa, _("Duplica serramento"));
+    CRegistraPasso passo(m_storia, *commessa, _("Duplica serramento"));
     const std::vector<size_t> copies = DuplicaSerramenti(*commessa, std::vector<size_t>(selected.begin(), selected.end()));
+    passo.Messi(copies);
     if (copies.empty())
         return;
     SegnaModifica();

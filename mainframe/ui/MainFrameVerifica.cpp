@@ -112,7 +112,10 @@ void CMainFrame::OnRicalcolaDistinte(wxCommandEvent&)
     const EntryContext context = app.GetEntryContext();
     RunBehindProgress(this, _("Ricalcola distinte"),
                       [&]() { ricalcolo = RicalcolaCommessa(*commessa, context, scelti); });
-    const CRegistraPasso passo(m_storia, *commessa, _("Ricalcola distinte"));
+    std::vector<size_t> ricalcolati;
+    for (const SerramentoRicalcolato& entry : ricalcolo.serramenti)
+        ricalcolati.push_back(entry.indice);
+    const CRegistraPasso passo(m_storia, *commessa, _("Ricalcola distinte"), ricalcolati);
     if (!RicalcolaDistinte(*commessa, ricalcolo, app.GetReporter()))
         return;
     SegnaModifica();

@@ -81,7 +81,8 @@ RicalcoloCommessa Ricalcolo(const CCommessa& c, const std::vector<size_t>& cambi
 struct Azione
 {
     const char* nome;
-    std::function<void(CCommessa&)> fai;
+    std::vector<size_t> tocca; // what the action says it may change or take out
+    std::function<void(CCommessa&, CRegistraPasso&)> fai;
     size_t tolti; // entries the step keeps as they were
     size_t messi; // entries the step keeps as they became
 };
@@ -91,51 +92,78 @@ struct Azione
 TEST(StoriaCommessa, EveryActionGoesBackAndForthKeepingOnlyWhatItChanged)
 {
     const Azione azioni[] = {
-        {"Aggiungi serramento", [](CCommessa& c) { c.Append(Finestra(99)); }, 0, 1},
-        {"Modifica serramento", [](CCommessa& c) { c.GetSerramento(3).SpessoreVetro = 40; }, 1, 1},
+        {"Aggiungi serramento", {}, [](CCommessa& c, CRegistraPasso&) { c.Append(Finestra(99)); }, 0, 1},
+        {"Modifica serramento",
+         {3},
+         [](CCommessa& c, CRegistraPasso&) { c.GetSerramento(3).SpessoreVetro = 40; },
+         1,
+         1},
         {"Duplica serramento",
-         [](CCommessa& c) {
-             DuplicaSerramenti(c, {0, 4, 9});
+         {},
+         [](CCommessa& c, CRegistraPasso& passo) {
+             passo.Messi(DuplicaSerramenti(c, {0, 4, 9}));
          },
-         0, 3},
-        {"Elimina serramento", [](CCommessa& c) { c.RemoveSerramento(5); }, 1, 0},
-        {"Elimina il primo", [](CCommessa& c) { c.RemoveSerramento(0); }, 1, 0},
-        {"Ricalcola distinte",
-         [](CCommessa& c) {
+         0,
+         3},
+        {"Elimina serramento", {5}, [](CCommessa& c, CRegistraPasso&) { c.RemoveSerramento(5); }, 1, 0},
+        {"Elimina il primo", {0}, [](CCommessa& c, CRegistraPasso&) { c.RemoveSerramento(0); }, 1, 0},
+        {"Elimina l'ultimo", {9}, [](CCommessa& c, CRegistraPasso&) { c.RemoveSerramento(9); }, 1, 0},
+        {"Ricalcola distinte", TutteLeVoci(Ordine(10)),
+         [](CCommessa& c, CRegistraPasso&) {
              ApplicaRicalcolo(c, Ricalcolo(c, {1, 8}), true);
          },
          2, 2},
         {"Modifica serramenti selezionati",
-         [](CCommessa& c)
+         {7, 2, 3},
+         [](CCommessa& c, CRegistraPasso&)
          {
              for (const size_t i : {2u, 3u, 7u})
                  c.GetSerramento(i).Quantita = 10;
          },
-         3, 3},
+         3,
+         3},
         {"Cambia estrusore",
-         [](CCommessa& c)
+         {},
+         [](CCommessa& c, CRegistraPasso&)
          {
              c.Estrusore = EstrusoreNonSpecificato;
              c.Profilo = NessunaScelta;
          },
-         0, 0},
-        {"Cambia profilo", [](CCommessa& c) { c.Profilo = 203; }, 0, 0},
+         0,
+         0},
+        {"Cambia profilo", {}, [](CCommessa& c, CRegistraPasso&) { c.Profilo = 203; }, 0, 0},
         {"Importa elenco serramenti",
-         [](CCommessa& c)
+         {},
+         [](CCommessa& c, CRegistraPasso&)
          {
              for (int i = 20; i < 23; ++i)
                  c.Append(Finestra(i));
          },
-         0, 3},
-        // Removed and added in one go: the changed stretch is kept, the rest is not.
+         0,
+         3},
+        // Copies put in among entries that change in place: each old entry found at its new place.
+        {"Duplica e modifica",
+         {1, 5, 9},
+         [](CCommessa& c, CRegistraPasso& passo)
+         {
+             passo.Messi(DuplicaSerramenti(c, {0, 5}));
+             c.GetSerramento(2).Quantita = 8; // the old 1
+             c.GetSerramento(6).Quantita = 8; // the old 5
+         },
+         2,
+         4},
+        // Taken out and put in at once, where it says.
         {"Elimina e aggiungi",
-         [](CCommessa& c)
+         {6},
+         [](CCommessa& c, CRegistraPasso& passo)
          {
              c.RemoveSerramento(6);
              c.Append(Finestra(50));
              c.Append(Finestra(51));
+             passo.Messi({9, 10});
          },
-         4, 5},
+         1,
+         2},
     };
     for (const Azione& azione : azioni)
     {
@@ -144,8 +172,8 @@ TEST(StoriaCommessa, EveryActionGoesBackAndForthKeepingOnlyWhatItChanged)
         CStoriaCommessa storia;
         const Stato prima = Di(commessa);
         {
-            const CRegistraPasso passo(storia, commessa, wxString::FromUTF8(azione.nome));
-            azione.fai(commessa);
+            CRegistraPasso passo(storia, commessa, wxString::FromUTF8(azione.nome), azione.tocca);
+            azione.fai(commessa, passo);
             Fatto(commessa);
         }
         const Stato dopo = Di(commessa);
@@ -153,23 +181,74 @@ TEST(StoriaCommessa, EveryActionGoesBackAndForthKeepingOnlyWhatItChanged)
         EXPECT_FALSE(storia.PuoRipetere());
         EXPECT_EQ(storia.NomeAnnulla(), wxString::FromUTF8(azione.nome));
 
-        // What the step keeps, seen through what it takes back and puts again.
-        const PassoStoria passo =
-            ConfrontaCommessa(wxS("x"), prima.serramenti, prima.estrusore, prima.profilo, commessa);
-        EXPECT_EQ(passo.tolti.size(), azione.tolti);
-        EXPECT_EQ(passo.messi.size(), azione.messi);
-
         for (int volta = 0; volta < 2; ++volta)
         {
             ASSERT_TRUE(storia.Annulla(commessa));
             EXPECT_EQ(Di(commessa), prima);
             EXPECT_FALSE(commessa.Modificata);
             EXPECT_FALSE(storia.PuoAnnullare());
+            // What the step keeps, seen through what undo and redo put back.
+            EXPECT_EQ(storia.UltimiToccati().size(), azione.tolti);
             EXPECT_EQ(storia.NomeRipeti(), wxString::FromUTF8(azione.nome));
             ASSERT_TRUE(storia.Ripeti(commessa));
             EXPECT_EQ(Di(commessa), dopo);
             EXPECT_TRUE(commessa.Modificata);
+            EXPECT_EQ(storia.UltimiToccati().size(), azione.messi);
         }
+    }
+}
+
+// An action that goes beyond what it said it touches leaves a history that cannot undo it
+// wrongly: the history is dropped and the order stays as it is.
+TEST(StoriaCommessa, AnActionBeyondWhatItSaidDropsTheHistory)
+{
+    const struct
+    {
+        const char* caso;
+        std::vector<size_t> tocca;
+        std::function<void(CCommessa&, CRegistraPasso&)> fai;
+    } casi[] = {
+        {"took out one it did not name",
+         {1},
+         [](CCommessa& c, CRegistraPasso&)
+         {
+             c.RemoveSerramento(2);
+             c.RemoveSerramento(1);
+         }},
+        {"put in more than it said",
+         {},
+         [](CCommessa& c, CRegistraPasso& p)
+         {
+             c.Append(Finestra(8));
+             c.Append(Finestra(9));
+             p.Messi({4});
+         }},
+        {"said a place past the end",
+         {},
+         [](CCommessa& c, CRegistraPasso& p)
+         {
+             c.Append(Finestra(8));
+             p.Messi({7});
+         }},
+    };
+    for (const auto& caso : casi)
+    {
+        SCOPED_TRACE(caso.caso);
+        CCommessa commessa = Ordine(4);
+        CStoriaCommessa storia;
+        {
+            const CRegistraPasso passo(storia, commessa, wxS("Aggiungi serramento"));
+            commessa.Append(Finestra(7));
+        }
+        ASSERT_TRUE(storia.PuoAnnullare());
+        {
+            CRegistraPasso passo(storia, commessa, wxS("x"), caso.tocca);
+            caso.fai(commessa, passo);
+        }
+        const Stato adesso = Di(commessa);
+        EXPECT_FALSE(storia.PuoAnnullare());
+        EXPECT_FALSE(storia.Annulla(commessa));
+        EXPECT_EQ(Di(commessa), adesso);
     }
 }
 
@@ -179,7 +258,7 @@ TEST(StoriaCommessa, ActionsThatChangeNothingLeaveNoStep)
     CStoriaCommessa storia;
     {
         // A dialog cancelled, or an edit confirmed without a change.
-        const CRegistraPasso passo(storia, commessa, wxS("Modifica serramento"));
+        const CRegistraPasso passo(storia, commessa, wxS("Modifica serramento"), {1});
         commessa.GetSerramento(1) = Finestra(1);
     }
     EXPECT_FALSE(storia.PuoAnnullare());
@@ -192,7 +271,7 @@ TEST(StoriaCommessa, UndoingToTheSaveLeavesTheOrderUnmodified)
     CStoriaCommessa storia;
     const auto fai = [&](const wxString& nome, const std::function<void()>& azione)
     {
-        const CRegistraPasso passo(storia, commessa, nome);
+        const CRegistraPasso passo(storia, commessa, nome, {0});
         azione();
         Fatto(commessa);
     };
@@ -256,8 +335,8 @@ TEST(StoriaCommessa, KeepsTheLastHundredStepsWhateverTheirSize)
     std::vector<Stato> stati{Di(commessa)};
     for (int i = 0; i < 150; ++i)
     {
-        const CRegistraPasso passo(storia, commessa, wxS("Duplica serramento"));
-        DuplicaSerramenti(commessa, {static_cast<size_t>(i % 3)});
+        CRegistraPasso passo(storia, commessa, wxS("Duplica serramento"));
+        passo.Messi(DuplicaSerramenti(commessa, {static_cast<size_t>(i % 3)}));
         stati.push_back(Di(commessa));
     }
     EXPECT_EQ(storia.Passi(), CStoriaCommessa::kPassiMassimi);
@@ -278,7 +357,7 @@ TEST(StoriaCommessa, AnOrderChangedBehindTheHistorysBackIsLeftAsItIs)
     CCommessa commessa = Ordine(3);
     CStoriaCommessa storia;
     {
-        const CRegistraPasso passo(storia, commessa, wxS("Modifica serramento"));
+        const CRegistraPasso passo(storia, commessa, wxS("Modifica serramento"), {2});
         commessa.GetSerramento(2).Quantita = 7;
     }
     {
