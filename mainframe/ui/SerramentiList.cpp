@@ -169,8 +169,11 @@ void CSerramentiList::ImpostaColonne(const ColonneVisibili& colonne)
         if (!colonne.visibile[c] && c > ColonnaQuantita)
             continue;
         const ColonnaInfo& info = InfoColonna(c);
-        InsertColumn(static_cast<long>(m_mostrate.size()), wxGetTranslation(info.titolo),
-                     info.destra ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT, std::max(20, colonne.larghezza[c]));
+        const long posizione = static_cast<long>(m_mostrate.size());
+        InsertColumn(posizione, wxGetTranslation(info.titolo), info.destra ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT,
+                     std::max(20, colonne.larghezza[c]));
+        // A heading longer in this language than the width kept is shown whole.
+        SetColumnWidth(posizione, HeadingWidth(*this, static_cast<int>(posizione), GetColumnWidth(posizione)));
         m_mostrate.push_back(c);
     }
     AdattaColonne();
