@@ -147,6 +147,38 @@ void EsitiDaRicalcolo(const RicalcoloCommessa& ricalcolo, size_t count, std::vec
     }
 }
 
+std::vector<EsitoVerifica> EsitiRiallineati(const std::vector<CSerramento>& prima,
+                                            const std::vector<EsitoVerifica>& esiti,
+                                            const std::vector<CSerramento>& dopo)
+{
+    std::vector<EsitoVerifica> allineati(dopo.size());
+    // Every action inserts, removes or changes entries in place, never several of these at
+    // once, so walking both lists side by side finds each entry that stayed.
+    size_t i = 0;
+    for (size_t j = 0; j < dopo.size();)
+    {
+        const size_t restanoPrima = prima.size() - i;
+        const size_t restanoDopo = dopo.size() - j;
+        if (restanoPrima > 0 && prima[i] == dopo[j])
+        {
+            if (i < esiti.size())
+                allineati[j] = esiti[i];
+            ++i;
+            ++j;
+        }
+        else if (restanoDopo > restanoPrima)
+            ++j; // put in
+        else if (restanoPrima > restanoDopo)
+            ++i; // taken out
+        else
+        {
+            ++i; // changed
+            ++j;
+        }
+    }
+    return allineati;
+}
+
 const ColonnaInfo& InfoColonna(int colonna)
 {
     return kColonne[std::clamp(colonna, 0, kColonneSerramenti - 1)];

@@ -68,6 +68,13 @@ struct RicalcoloCommessa;
 // The check's results for an order of `count` entries; entries not in `ricalcolo` keep theirs.
 void EsitiDaRicalcolo(const RicalcoloCommessa& ricalcolo, size_t count, std::vector<EsitoVerifica>& esiti);
 
+// The check's results, taken for the entries `prima`, carried over to the entries `dopo` that an
+// action left: an entry keeps its result wherever entries were put in or taken out around it,
+// and an entry that changed has none. Results are only ever a window's own.
+std::vector<EsitoVerifica> EsitiRiallineati(const std::vector<CSerramento>& prima,
+                                            const std::vector<EsitoVerifica>& esiti,
+                                            const std::vector<CSerramento>& dopo);
+
 wxString TestoColonna(const CSerramento& serramento, int colonna, const NomiCatalogo& nomi,
                       const EsitoVerifica& esito);
 // The status is red for a window that cannot be built as it stands.

@@ -144,6 +144,9 @@ void CMainFrame::ShowCommessa()
     RefreshSerramentiList();
     m_clienteText->ChangeValue(commessa->Cliente);
     m_descrizioneText->ChangeValue(commessa->Descrizione);
+    // Another order's texts are not the user's typing to take back.
+    m_storiaCliente.Azzera(commessa->Cliente);
+    m_storiaDescrizione.Azzera(commessa->Descrizione);
     MostraProfilo();
 }
 
@@ -173,6 +176,8 @@ void CMainFrame::CatalogoAggiornato()
     CCommessa* commessa = Commessa();
     if (!commessa)
         return;
+    // What a check found was against the catalogue that is gone.
+    m_serramentiList->DimenticaEsiti();
     const CRegistraPasso passo(m_storia, *commessa, _("Ricalcola distinte"), TutteLeVoci(*commessa));
     if (RicalcolaDopoAggiornamento(*commessa, GetApp().GetEntryContext(), GetApp().GetReporter()))
     {

@@ -2,10 +2,12 @@
 
 #include "job/JobFileLock.h"
 #include "job/StoriaCommessa.h"
+#include "mainframe/StoriaTesto.h"
 #include "mainframe/ui/EntryEditor.h"
 
 #include <wx/datetime.h>
 #include <wx/frame.h>
+#include <wx/textentry.h>
 #include <wx/timer.h>
 
 #include <functional>
@@ -144,6 +146,18 @@ private:
     void OnCerca(wxCommandEvent& event);
     void OnCercaAnnulla(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z in a text field take back or make again what was typed
+    // there, never the order's last action: true when the key was one of these and a text
+    // field had it (MainFrameStoria.cpp).
+    bool TastoStoriaTesto(const wxKeyEvent& event);
+    // A text field with its typing history, for the field or the part of it that has the
+    // keyboard; none for any other window.
+    struct CampoTesto
+    {
+        wxTextEntryBase* testo = nullptr;
+        CStoriaTesto* storia = nullptr;
+    };
+    CampoTesto CampoDi(const wxWindow* finestra);
     void OnVerificaCommessa(wxCommandEvent& event);
     void OnRicalcolaDistinte(wxCommandEvent& event);
     void OnCommessaPienaUpdate(wxUpdateUIEvent& event);
@@ -180,6 +194,11 @@ private:
     // The mark beside the open order's file that this program has it open.
     CJobFileLock m_lock;
     CStoriaCommessa m_storia;
+    CStoriaTesto m_storiaCliente;
+    CStoriaTesto m_storiaDescrizione;
+    CStoriaTesto m_storiaCerca;
+    // A field is being given back an earlier text: that is no typing to remember.
+    bool m_ripristinoTesto = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -164,8 +164,6 @@ void CMainFrame::OnModificaSelezionati(wxCommandEvent&)
     }
     if (!esito.modificati.empty())
     {
-        for (const size_t indice : esito.modificati)
-            m_serramentiList->DimenticaEsito(indice);
         SegnaModifica();
         m_serramentiList->Aggiorna(righe);
     }

@@ -225,8 +225,11 @@ void CMainFrame::OnAbout(wxCommandEvent&)
     dialog.ShowModal();
 }
 
-void CMainFrame::OnHeaderTextChanged(wxCommandEvent&)
+void CMainFrame::OnHeaderTextChanged(wxCommandEvent& event)
 {
+    if (const CampoTesto campo = CampoDi(wxDynamicCast(event.GetEventObject(), wxWindow));
+        campo.storia && !m_ripristinoTesto)
+        campo.storia->Cambiato(campo.testo->GetValue());
     if (Commessa())
         SegnaModifica();
 }
@@ -316,7 +319,6 @@ void CMainFrame::ModificaSerramento(long row)
     {
         const CRegistraPasso passo(m_storia, *commessa, _("Modifica serramento"), {static_cast<size_t>(row)});
         commessa->GetSerramento(static_cast<size_t>(row)) = serramento;
-        m_serramentiList->DimenticaEsito(static_cast<size_t>(row));
         m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate());
         SegnaModifica();
         RememberDefaults(GetApp().m_settings, serramento);
@@ -336,7 +338,6 @@ void CMainFrame::OnElimina(wxCommandEvent&)
     const CRegistraPasso passo(m_storia, *commessa, _("Elimina serramento"), {static_cast<size_t>(row)});
     SegnaModifica();
     commessa->RemoveSerramento(static_cast<size_t>(row));
-    m_serramentiList->RimuoviEsito(static_cast<size_t>(row));
     // The other selected rows stay selected; those below the deleted one move up.
     std::vector<long> selezione;
     for (const long selected : m_serramentiList->RigheSelezionate())

@@ -10,6 +10,7 @@
 
 #include <wx/intl.h>
 #include <wx/menu.h>
+#include <wx/srchctrl.h>
 #include <wx/textctrl.h>
 
 // "Annulla" alone is also the cancel buttons' text, which other languages say differently.
@@ -77,4 +78,45 @@ void CMainFrame::MostraDopoStoria()
         SegnaModifica();
     else
         EliminaCopiaRecupero();
+}
+
+CMainFrame::CampoTesto CMainFrame::CampoDi(const wxWindow* finestra)
+{
+    // A search field may be made of a text field inside a frame of its own.
+    for (const wxWindow* w = finestra; w && w != this; w = w->GetParent())
+    {
+        if (w == m_clienteText)
+            return {m_clienteText, &m_storiaCliente};
+        if (w == m_descrizioneText)
+            return {m_descrizioneText, &m_storiaDescrizione};
+        if (w == m_cerca)
+            return {m_cerca, &m_storiaCerca};
+    }
+    return {};
+}
+
+bool CMainFrame::TastoStoriaTesto(const wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    const bool annulla = key == 'Z' && event.GetModifiers() == wxMOD_CONTROL;
+    const bool ripeti = (key == 'Y' && event.GetModifiers() == wxMOD_CONTROL) ||
+                        (key == 'Z' && event.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT));
+    if (!annulla && !ripeti)
+        return false;
+    // The key comes from the window that has the keyboard, or, sent to the frame, from the focus.
+    const wxWindow* finestra = wxDynamicCast(event.GetEventObject(), wxWindow);
+    const CampoTesto campo = CampoDi(!finestra || finestra == this ? FindFocus() : finestra);
+    if (!campo.storia)
+        return false;
+    // With nothing typed to take back, the key still belongs to the field: it must not reach
+    // the order, where it would take back a window the user is not looking at.
+    wxString valore;
+    if (annulla ? campo.storia->Annulla(valore) : campo.storia->Ripeti(valore))
+    {
+        m_ripristinoTesto = true;
+        campo.testo->SetValue(valore);
+        m_ripristinoTesto = false;
+        campo.testo->SetInsertionPointEnd();
+    }
+    return true;
 }

@@ -49,6 +49,8 @@ void CMainFrame::OnColonnaMostra(wxCommandEvent& event)
 
 void CMainFrame::OnCerca(wxCommandEvent&)
 {
+    if (!m_ripristinoTesto)
+        m_storiaCerca.Cambiato(m_cerca->GetValue());
     m_serramentiList->Filtra(m_cerca->GetValue());
 }
 
@@ -59,6 +61,8 @@ void CMainFrame::OnCercaAnnulla(wxCommandEvent&)
 
 void CMainFrame::OnCharHook(wxKeyEvent& event)
 {
+    if (TastoStoriaTesto(event))
+        return;
     // Escape in the search gives every window back.
     if (event.GetKeyCode() == WXK_ESCAPE && !m_cerca->GetValue().empty() &&
         (FindFocus() == m_cerca || (FindFocus() && FindFocus()->GetParent() == m_cerca)))
@@ -119,9 +123,7 @@ void CMainFrame::OnRicalcolaDistinte(wxCommandEvent&)
     if (!RicalcolaDistinte(*commessa, ricalcolo, app.GetReporter()))
         return;
     SegnaModifica();
-    // What a check said before no longer holds for the windows recomputed.
-    for (const SerramentoRicalcolato& entry : ricalcolo.serramenti)
-        m_serramentiList->DimenticaEsito(entry.indice);
+    // The windows whose list changed lose what the check said of them.
     m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate());
 }
 

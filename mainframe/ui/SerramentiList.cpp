@@ -49,6 +49,7 @@ int CSerramentiList::ColonnaModello(int colonnaVisibile) const
 void CSerramentiList::MostraTutto()
 {
     m_esiti.clear();
+    m_verificati.clear();
     Aggiorna({});
     if (GetItemCount() > 0)
         EnsureVisible(0);
@@ -59,7 +60,19 @@ void CSerramentiList::Aggiorna(const std::vector<long>& selezione)
     const CCommessa* commessa = m_commessa();
     if (commessa)
         m_nomi = m_leggiNomi ? m_leggiNomi(*commessa) : NomiCatalogo();
-    m_esiti.resize(commessa ? commessa->GetCount() : 0);
+    const std::vector<CSerramento> nessuno;
+    const std::vector<CSerramento>& serramenti = commessa ? commessa->Serramenti : nessuno;
+    if (m_verificati.empty())
+        m_esiti.assign(serramenti.size(), EsitoVerifica());
+    else
+        m_esiti = EsitiRiallineati(m_verificati, m_esiti, serramenti);
+    const bool verificati =
+        std::any_of(m_esiti.begin(), m_esiti.end(),
+                    [](const EsitoVerifica& esito) { return esito.stato != EsitoVerifica::NonVerificato; });
+    if (verificati)
+        m_verificati = serramenti;
+    else
+        m_verificati.clear();
     Ricostruisci(selezione);
 }
 
@@ -131,20 +144,19 @@ void CSerramentiList::Filtra(const wxString& testo)
 
 void CSerramentiList::ImpostaEsiti(std::vector<EsitoVerifica> esiti)
 {
+    // The results are of the order as it is now.
+    const CCommessa* commessa = m_commessa();
     m_esiti = std::move(esiti);
+    m_esiti.resize(commessa ? commessa->GetCount() : 0);
+    m_verificati = commessa ? commessa->Serramenti : std::vector<CSerramento>();
     Aggiorna(RigheSelezionate());
 }
 
-void CSerramentiList::DimenticaEsito(size_t indice)
+void CSerramentiList::DimenticaEsiti()
 {
-    if (indice < m_esiti.size())
-        m_esiti[indice] = EsitoVerifica();
-}
-
-void CSerramentiList::RimuoviEsito(size_t indice)
-{
-    if (indice < m_esiti.size())
-        m_esiti.erase(m_esiti.begin() + static_cast<long>(indice));
+    m_esiti.clear();
+    m_verificati.clear();
+    Aggiorna(RigheSelezionate());
 }
 
 void CSerramentiList::ImpostaColonne(const ColonneVisibili& colonne)
@@ -157,8 +169,11 @@ void CSerramentiList::ImpostaColonne(const ColonneVisibili& colonne)
         if (!colonne.visibile[c] && c > ColonnaQuantita)
             continue;
         const ColonnaInfo& info = InfoColonna(c);
-        InsertColumn(static_cast<long>(m_mostrate.size()), wxGetTranslation(info.titolo),
-                     info.destra ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT, std::max(20, colonne.larghezza[c]));
+        const long posizione = static_cast<long>(m_mostrate.size());
+        InsertColumn(posizione, wxGetTranslation(info.titolo), info.destra ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT,
+                     std::max(20, colonne.larghezza[c]));
+        // A heading longer in this language than the width kept is shown whole.
+        SetColumnWidth(posizione, HeadingWidth(*this, static_cast<int>(posizione), GetColumnWidth(posizione)));
         m_mostrate.push_back(c);
     }
     AdattaColonne();

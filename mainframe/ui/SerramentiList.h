@@ -7,14 +7,13 @@
 // were selected stay selected, and the list stays where it was scrolled, when entries are
 // added, changed, deleted or duplicated.
 
+#include "job/Commessa.h"
 #include "mainframe/ColonneSerramenti.h"
 
 #include <wx/listctrl.h>
 
 #include <functional>
 #include <vector>
-
-class CCommessa;
 
 class CSerramentiList : public wxListCtrl
 {
@@ -45,11 +44,11 @@ public:
     // Told whenever the number of rows shown may have changed.
     void SetOnConteggio(std::function<void()> avviso) { m_onConteggio = std::move(avviso); }
 
-    // The results of a check, one per entry of the order.
+    // The results of a check, one per entry of the order. Each stays with its entry through
+    // the order's changes until that entry changes.
     void ImpostaEsiti(std::vector<EsitoVerifica> esiti);
-    // An entry changed or went: what the check said of it no longer holds.
-    void DimenticaEsito(size_t indice);
-    void RimuoviEsito(size_t indice);
+    // The catalogue changed: no result holds any more.
+    void DimenticaEsiti();
     const std::vector<EsitoVerifica>& Esiti() const { return m_esiti; }
 
     // The columns shown and their widths; the name column takes the width left.
@@ -72,6 +71,9 @@ private:
     CVistaSerramenti m_vista;
     NomiCatalogo m_nomi;
     std::vector<EsitoVerifica> m_esiti;
+    // The entries as they were when `m_esiti` last matched them; kept only while a result is
+    // there to carry over.
+    std::vector<CSerramento> m_verificati;
     ColonneVisibili m_colonne;
     std::vector<int> m_mostrate;
     mutable wxItemAttr m_rosso;
