@@ -63,6 +63,9 @@ wxString Stato(const CSerramento& s, const EsitoVerifica& esito)
     return wxString();
 }
 
+// A text column's key until the column is first sorted.
+constexpr long kNonClassificato = -1;
+
 // Numbers sort as numbers; a text column sorts by its text.
 long Chiave(const CSerramento& s, int colonna)
 {
@@ -101,6 +104,27 @@ void LeggiCodici(wxSQLite3Database& db, const wxString& sql, std::map<int, wxStr
     catch (const wxSQLite3Exception& e)
     {
         ReportDataAccessError(reporter, e);
+    }
+}
+
+// Each text compared once per change of the order, not at every click and keystroke: its place
+// in the column's order becomes its key.
+void ClassificaTesti(const std::vector<std::vector<wxString>>& testi, std::vector<std::vector<long>>& chiavi,
+                     int colonna)
+{
+    if (testi.empty() || chiavi.front()[colonna] != kNonClassificato)
+        return;
+    std::vector<size_t> ordine(testi.size());
+    std::iota(ordine.begin(), ordine.end(), size_t{0});
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [&](size_t a, size_t b) { return testi[a][colonna].CmpNoCase(testi[b][colonna]) < 0; });
+    long posto = 0;
+    for (size_t k = 0; k < ordine.size(); ++k)
+    {
+        // Texts that compare equal share a key, so that they keep the order of entry.
+        if (k > 0 && testi[ordine[k - 1]][colonna].CmpNoCase(testi[ordine[k]][colonna]) != 0)
+            ++posto;
+        chiavi[ordine[k]][colonna] = posto;
     }
 }
 
@@ -289,7 +313,7 @@ void CVistaSerramenti::Aggiorna(const CCommessa& commessa, const NomiCatalogo& n
         for (int c = 0; c < kColonneSerramenti; ++c)
         {
             m_testi[i].push_back(TestoColonna(s, c, nomi, esito));
-            m_chiavi[i].push_back(Chiave(s, c));
+            m_chiavi[i].push_back(Numerica(c) ? Chiave(s, c) : kNonClassificato);
             ricerca += m_testi[i].back() + wxS("\n");
         }
         for (const CArticolo& articolo : s.Articoli)
@@ -328,12 +352,8 @@ void CVistaSerramenti::Ricostruisci()
     if (m_colonna >= 0)
     {
         const int c = m_colonna;
-        const auto prima = [&](size_t a, size_t b)
-        {
-            if (Numerica(c))
-                return m_chiavi[a][c] < m_chiavi[b][c];
-            return m_testi[a][c].CmpNoCase(m_testi[b][c]) < 0;
-        };
+        ClassificaTesti(m_testi, m_chiavi, c);
+        const auto prima = [&](size_t a, size_t b) { return m_chiavi[a][c] < m_chiavi[b][c]; };
         // Equal rows keep the order of entry, whichever way the column sorts.
         if (m_crescente)
             std::stable_sort(m_righe.begin(), m_righe.end(), prima);
