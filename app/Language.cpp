@@ -8,14 +8,23 @@
 #include <wx/translation.h>
 
 const OfferedLanguage kOfferedLanguages[7] = {
-    {wxTRANSLATE("(Use default language)"), wxLANGUAGE_DEFAULT},
-    {wxTRANSLATE("English"), wxLANGUAGE_ENGLISH},
-    {wxTRANSLATE("French"), wxLANGUAGE_FRENCH},
-    {wxTRANSLATE("German"), wxLANGUAGE_GERMAN},
-    {wxTRANSLATE("Italian"), wxLANGUAGE_ITALIAN},
-    {wxTRANSLATE("Russian"), wxLANGUAGE_RUSSIAN},
-    {wxTRANSLATE("Spanish"), wxLANGUAGE_SPANISH},
+    {wxTRANSLATE("(Use default language)"), wxLANGUAGE_DEFAULT, ""},
+    {wxTRANSLATE("English"), wxLANGUAGE_ENGLISH, "English"},
+    {wxTRANSLATE("French"), wxLANGUAGE_FRENCH, "Français"},
+    {wxTRANSLATE("German"), wxLANGUAGE_GERMAN, "Deutsch"},
+    {wxTRANSLATE("Italian"), wxLANGUAGE_ITALIAN, "Italiano"},
+    {wxTRANSLATE("Russian"), wxLANGUAGE_RUSSIAN, "Русский"},
+    {wxTRANSLATE("Spanish"), wxLANGUAGE_SPANISH, "Español"},
 };
+
+wxString NomeLinguaInElenco(const OfferedLanguage& language)
+{
+    const wxString shown = wxGetTranslation(wxString::FromUTF8(language.name));
+    const wxString own = wxString::FromUTF8(language.ownName);
+    if (own.empty() || own == shown)
+        return shown;
+    return shown + wxS(" (") + own + wxS(")");
+}
 
 namespace {
 

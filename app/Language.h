@@ -9,10 +9,16 @@ class IReporter;
 // The seven interface languages offered, in list order; the first stands for the system's.
 struct OfferedLanguage
 {
-    const char* name; // English name, translated when shown
-    int language;     // wxLanguage
+    const char* name;    // English name, translated when shown
+    int language;        // wxLanguage
+    const char* ownName; // the language's name in itself (UTF-8), empty for the system's
 };
 extern const OfferedLanguage kOfferedLanguages[7];
+
+// A language as the list shows it: its name in the interface's language followed by its name
+// in itself, so that whoever cannot read the interface still finds their own ("Tedesco
+// (Deutsch)"); the name alone where the two are the same.
+wxString NomeLinguaInElenco(const OfferedLanguage& language);
 
 // The system language as the list of languages sees it. The toolkit tells the language of
 // its home country (de_DE, fr_FR, it_IT, es_ES, ru_RU, en_GB) apart from the generic one;

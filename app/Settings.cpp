@@ -58,6 +58,7 @@ void CSettings::Load(wxConfigBase& config)
     w = ReadSettingInt(config, wxS("w"), defaults.w);
     h = ReadSettingInt(config, wxS("h"), defaults.h);
     Maximized = ReadBool(config, wxS("Maximized"), defaults.Maximized);
+    ColonneElenco = config.Read(wxS("ColonneElenco"), defaults.ColonneElenco);
 
     config.SetPath(wxS("/Settings/MRU"));
     FileHistory.Load(config);
@@ -85,6 +86,7 @@ void CSettings::Save(wxConfigBase& config) const
         config.Write(wxS("h"), h);
     }
     config.Write(wxS("Maximized"), Maximized);
+    config.Write(wxS("ColonneElenco"), ColonneElenco);
 
     config.SetPath(wxS("/Settings"));
     config.Write(wxS("RagioneSociale"), RagioneSociale);

@@ -20,6 +20,9 @@ public:
     // The folder of the job file last opened or saved; the file dialogs start there.
     wxString UltimaCartella;
 
+    // The order list's columns: which are shown and how wide (see ColonneVisibili).
+    wxString ColonneElenco;
+
     bool Maximized = false;
     int x = 50;
     int y = 50;

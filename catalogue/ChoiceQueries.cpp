@@ -60,3 +60,26 @@ wxString SqlPaletti()
     return wxS("SELECT T_ARTICLES.CODE_COMPLETE, T_ARTICLES.ID FROM T_ARTICLES WHERE T_ARTICLES.ID BETWEEN ") +
            IntToString(PalettoPrimo) + wxS(" AND ") + IntToString(PalettoUltimo) + wxS(" ORDER BY T_ARTICLES.ID");
 }
+
+namespace
+{
+
+wxString ElencoIds(const std::vector<int>& ids)
+{
+    wxString elenco = wxS("(");
+    for (size_t i = 0; i < ids.size(); ++i)
+        elenco += (i > 0 ? wxS(",") : wxS("")) + IntToString(ids[i]);
+    return elenco + wxS(")");
+}
+
+} // namespace
+
+wxString SqlCodiciArticoli(const std::vector<int>& ids)
+{
+    return wxS("SELECT ID, CODE_COMPLETE AS CODE FROM T_ARTICLES WHERE ID IN ") + ElencoIds(ids);
+}
+
+wxString SqlCodiciFiniture(const std::vector<int>& ids)
+{
+    return wxS("SELECT ID, CODE FROM T_FINISHINGS WHERE ID IN ") + ElencoIds(ids);
+}

@@ -2,6 +2,8 @@
 
 #include <wx/string.h>
 
+#include <vector>
+
 // The look-ups behind the choices of the main window and the window entry: the exact SQL
 // texts, beside the kit queries (PartsList.h) and read by the same start-up check.
 
@@ -22,3 +24,7 @@ wxString SqlFiniture(int articolo);
 wxString SqlComandi(int tipoComando, int manovra, int apertura);
 // Every side sash bolt, in id order.
 wxString SqlPaletti();
+// The codes of the articles and of the finishes with the given ids (ID, CODE), for the lists
+// that show an order's choices without a dialog.
+wxString SqlCodiciArticoli(const std::vector<int>& ids);
+wxString SqlCodiciFiniture(const std::vector<int>& ids);

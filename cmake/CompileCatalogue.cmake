@@ -1,9 +1,10 @@
 # Compiles one translation into its message catalogue, and refuses one that is not complete:
-#   cmake -DMSGFMT=msgfmt -DMSGCMP=msgcmp -DPO=de.po [-DPOT=Kolmexa4.pot] -DMO=out/Kolmexa4.mo
-#         -P CompileCatalogue.cmake
+#   cmake -DMSGFMT=msgfmt -DMSGCMP=msgcmp -DPO=de.po [-DPOT=Kolmexa4.pot [-DPART=1]]
+#         -DMO=out/Kolmexa4.mo -P CompileCatalogue.cmake
 # Refused (message, non-zero exit, no catalogue written): an entry left empty or fuzzy, a
 # placeholder (%s, %d) that differs from the Italian, a broken header, and - with POT - a text
-# of the template that the translation lacks.
+# of the template that the translation lacks; with PART as well, a translation of part of the
+# template only, a text of the translation that the template lacks.
 
 foreach(var MSGFMT PO MO)
   if(NOT DEFINED ${var})
@@ -38,16 +39,25 @@ if(output MATCHES "([0-9]+) untranslated message")
 endif()
 
 if(DEFINED POT AND NOT problems)
-  # msgcmp lists each text of the template that has no translation here.
+  # msgcmp lists each text of its second file that its first lacks.
+  if(PART)
+    set(compare --use-untranslated ${POT} ${PO})
+  else()
+    set(compare ${PO} ${POT})
+  endif()
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANGUAGE= ${MSGCMP} ${PO} ${POT}
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANGUAGE= ${MSGCMP} ${compare}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE cmpOutput
     ERROR_VARIABLE cmpOutput)
   if(NOT status EQUAL 0)
     string(STRIP "${cmpOutput}" cmpOutput)
     string(APPEND output "\n${cmpOutput}")
-    list(APPEND problems "texts of the template missing (run the target update-translations)")
+    if(PART)
+      list(APPEND problems "texts the template no longer has (run the target update-translations)")
+    else()
+      list(APPEND problems "texts of the template missing (run the target update-translations)")
+    endif()
   endif()
 endif()
 

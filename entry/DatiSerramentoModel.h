@@ -96,6 +96,12 @@ public:
     // while none is selected).
     wxString TestoPesoVetro() const;
     wxString TestoPortataCerniera() const;
+    // The largest glass the selected hinge type carries at the entry's size, as the hinge
+    // list judged it ("Spessore max vetro: 21 mm"; "-" until a type is chosen and every size
+    // entered), and whether that judgement refuses the entered glass: the read-outs are then
+    // shown as the reason.
+    wxString TestoSpessoreMassimo() const;
+    bool CernieraRifiutata() const;
 
     // --- Catalogue look-ups (DatiSerramentoLookups.cpp) ---------------------------------
     bool ProfiloHaArticolo(int profilo, int articolo);

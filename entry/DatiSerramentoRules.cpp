@@ -16,6 +16,9 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 // The sizes the hardware system is made for. The sash width range depends on the hinge type
@@ -100,6 +103,12 @@ wxString ControlloIntervalli(const CSerramento& s)
 
 namespace {
 
+// Until every size is entered the hinge list just names the types and judges none.
+bool MisureInserite(const CSerramento& s)
+{
+    return s.LarghezzaAnta != 0 && s.AltezzaAnta != 0 && s.SpessoreVetro != 0;
+}
+
 // Input the recompute waits for before it says anything.
 bool MancaDato(const CSerramento& s, bool cernieraScelta)
 {
@@ -138,8 +147,7 @@ void CDatiSerramentoModel::AggiungiCerniera(int tipo)
     const bool eseguibile = massimo > 0 && s.SpessoreVetro <= massimo;
 
     wxString text = EtichettaCerniera(*type);
-    // Until every size is entered the list just names the types.
-    if (!eseguibile && s.LarghezzaAnta != 0 && s.AltezzaAnta != 0 && s.SpessoreVetro != 0)
+    if (!eseguibile && MisureInserite(s))
         text += wxS(" - ") + _("NON ESEGUIBILE");
     m_cerniere.Append(text, ClientDataTipoCerniera(tipo, eseguibile, massimo, type->soloStandard));
 }
@@ -149,6 +157,24 @@ bool CDatiSerramentoModel::CernieraNonEseguibile(int index) const
     if (index < 0 || index >= m_cerniere.GetCount())
         return false;
     return !m_cerniere.items[index].data.m_eseguibile;
+}
+
+bool CDatiSerramentoModel::CernieraRifiutata() const
+{
+    return MisureInserite(m_serramento) && CernieraNonEseguibile(m_cerniere.selection);
+}
+
+wxString CDatiSerramentoModel::TestoSpessoreMassimo() const
+{
+    wxString massimo = wxS("-");
+    const auto* selected = m_cerniere.Selected();
+    if (selected && MisureInserite(m_serramento) && selected->data.m_spessoreMassimo != INT_MIN)
+    {
+        // Beyond the thickest glass the system takes the hinge is no longer the limit; below
+        // nothing, no glass fits.
+        massimo = IntToString(std::clamp(selected->data.m_spessoreMassimo, 0, kSpessoreVetroMax));
+    }
+    return wxString::Format(_("Spessore max vetro: %s mm"), massimo);
 }
 
 bool CDatiSerramentoModel::NessunaCernieraEseguibile() const

@@ -82,11 +82,11 @@ const std::vector<EntryControl>& EntryControls()
          .items = {wxTRANSLATE("Standard (5 pz)"), wxTRANSLATE("Industriale (20 pz)")},
          .onChange = {Quando::Sempre, &M::RegolaFinitureCerniera}},
         {.id = ID_CHECK_KIT6, .binding = Lega(&M::m_checkKit6, &S::Kit6PuntiChiusura),
-         .group = EntryGroup::Confezionamento, .label = wxTRANSLATE("Kit 6 punti di chiusura"), .onChange = ricalcola},
+         .group = EntryGroup::Kit, .label = wxTRANSLATE("Kit 6 punti di chiusura"), .onChange = ricalcola},
         {.id = ID_CHECK_KIT8, .binding = Lega(&M::m_checkKit8, &S::Kit8PuntiChiusura),
-         .group = EntryGroup::Confezionamento, .label = wxTRANSLATE("Kit 8 punti di chiusura"), .onChange = ricalcola},
+         .group = EntryGroup::Kit, .label = wxTRANSLATE("Kit 8 punti di chiusura"), .onChange = ricalcola},
         {.id = ID_TEXT_ROSTRI, .binding = Lega(&M::m_rostri, &S::NRostriAntiEffrazione),
-         .group = EntryGroup::Confezionamento, .label = wxTRANSLATE("Rostro antiscasso (nr. pezzi):"), .width = 30,
+         .group = EntryGroup::Rostri, .label = wxTRANSLATE("Rostro antiscasso (nr. pezzi):"), .width = 30,
          .onChange = ricalcola},
 
         // Row 6: the side sash's accessories.

@@ -70,7 +70,8 @@ struct EntryReaction
     void (CDatiSerramentoModel::*dopo)() = nullptr; // what comes after the recompute
 };
 
-// Where the dialog puts a control: its rows, and the stack of the handle height boxes.
+// Where the dialog puts a control: its rows, and the stacks of the handle height boxes and of
+// the kit boxes.
 enum class EntryGroup
 {
     Nome,
@@ -81,6 +82,8 @@ enum class EntryGroup
     Comando,
     AltezzeComando,
     Confezionamento,
+    Kit,
+    Rostri,
     AntaAffiancata,
 };
 

@@ -9,6 +9,7 @@
 #include "job/JobFileLock.h"
 #include "job/JobFileStamp.h"
 #include "job/SerramentoFacts.h"
+#include "mainframe/NomeCopia.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -203,7 +204,11 @@ std::vector<size_t> DuplicaSerramenti(CCommessa& commessa, std::vector<size_t> r
         if (original >= commessa.Serramenti.size())
             break;
         CSerramento copy = commessa.Serramenti[original];
-        copy.Nome += wxS(" (2)");
+        std::vector<wxString> nomi;
+        nomi.reserve(commessa.Serramenti.size());
+        for (const CSerramento& s : commessa.Serramenti)
+            nomi.push_back(s.Nome);
+        copy.Nome = NomeCopia(copy.Nome, nomi);
         commessa.Serramenti.insert(commessa.Serramenti.begin() + static_cast<std::ptrdiff_t>(original) + 1,
                                    std::move(copy));
         copies.push_back(original + 1);
@@ -261,27 +266,14 @@ bool FileRecenteEsiste(CRecentFiles& files, const wxString& path, IReporter& rep
     return false;
 }
 
-bool RicalcolaDopoAggiornamento(CCommessa& commessa, const EntryContext& context, IReporter& reporter)
+namespace
 {
-    if (commessa.GetCount() == 0)
-        return false;
-    const RicalcoloCommessa ricalcolo = RicalcolaCommessa(commessa, context);
-    if (!ricalcolo.errori.empty())
-    {
-        reporter.ShowError(_("Le distinte della commessa non possono essere ricalcolate con il nuovo catalogo e "
-                             "restano quelle di prima.") +
-                           wxS("\n") + ricalcolo.errori.front());
-        return false;
-    }
-    wxString text = _("Il catalogo e' stato aggiornato. Le distinte dei serramenti della commessa sono ancora "
-                      "quelle del catalogo precedente.\n\nVuoi ricalcolarle con il nuovo catalogo?");
-    const std::vector<wxString> senza = ricalcolo.SenzaDistinta();
-    if (senza.empty())
-        return reporter.Choose(text, {_("Ricalcola"), _("Non ricalcolare")}, 0) == 0 &&
-               ApplicaRicalcolo(commessa, ricalcolo, true);
 
+// The windows that would lose their list are changed only when the user says so.
+bool ApplicaSeConfermato(CCommessa& commessa, const RicalcoloCommessa& ricalcolo, wxString text, IReporter& reporter)
+{
     text += wxS("\n\n") + _("Con il nuovo catalogo questi serramenti resterebbero senza distinta:");
-    for (const wxString& entry : senza)
+    for (const wxString& entry : ricalcolo.SenzaDistinta())
         text += wxS("\n") + entry;
     switch (reporter.Choose(text, {_("Ricalcola tutti"), _("Ricalcola gli altri"), _("Non ricalcolare")}, 1))
     {
@@ -292,4 +284,40 @@ bool RicalcolaDopoAggiornamento(CCommessa& commessa, const EntryContext& context
     default:
         return false;
     }
+}
+
+bool ErroriCatalogo(const RicalcoloCommessa& ricalcolo, IReporter& reporter)
+{
+    if (ricalcolo.errori.empty())
+        return false;
+    reporter.ShowError(_("Le distinte della commessa non possono essere ricalcolate con il nuovo catalogo e "
+                         "restano quelle di prima.") +
+                       wxS("\n") + ricalcolo.errori.front());
+    return true;
+}
+
+} // namespace
+
+bool RicalcolaDopoAggiornamento(CCommessa& commessa, const EntryContext& context, IReporter& reporter)
+{
+    if (commessa.GetCount() == 0)
+        return false;
+    const RicalcoloCommessa ricalcolo = RicalcolaCommessa(commessa, context);
+    if (ErroriCatalogo(ricalcolo, reporter))
+        return false;
+    const wxString text = _("Il catalogo e' stato aggiornato. Le distinte dei serramenti della commessa sono ancora "
+                            "quelle del catalogo precedente.\n\nVuoi ricalcolarle con il nuovo catalogo?");
+    if (ricalcolo.SenzaDistinta().empty())
+        return reporter.Choose(text, {_("Ricalcola"), _("Non ricalcolare")}, 0) == 0 &&
+               ApplicaRicalcolo(commessa, ricalcolo, true);
+    return ApplicaSeConfermato(commessa, ricalcolo, text, reporter);
+}
+
+bool RicalcolaDistinte(CCommessa& commessa, const RicalcoloCommessa& ricalcolo, IReporter& reporter)
+{
+    if (ErroriCatalogo(ricalcolo, reporter))
+        return false;
+    if (ricalcolo.SenzaDistinta().empty())
+        return ApplicaRicalcolo(commessa, ricalcolo, true);
+    return ApplicaSeConfermato(commessa, ricalcolo, _("Ricalcola distinte"), reporter);
 }

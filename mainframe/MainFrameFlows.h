@@ -86,8 +86,8 @@ wxString CartellaIniziale(const wxString& ultima, const wxString& documenti, con
 // Remembers the folder of a job file just opened or saved.
 void RicordaCartella(CSettings& settings, const wxString& path);
 
-// Inserts a copy of each listed entry right after it, parts list included and " (2)"
-// appended to its name, and marks the order modified. `rows` are positions in the order
+// Inserts a copy of each listed entry right after it, parts list included, under a name
+// no other entry has (NomeCopia), and marks the order modified. `rows` are positions in the order
 // as it was, in any order; positions past the end are skipped. Returns the positions of
 // the copies in the order as it is now, ascending.
 std::vector<size_t> DuplicaSerramenti(CCommessa& commessa, std::vector<size_t> rows);
@@ -126,3 +126,8 @@ bool FileRecenteEsiste(CRecentFiles& files, const wxString& path, IReporter& rep
 // that cannot be read completely changes nothing and is reported. True when the order
 // changed (it is then marked modified).
 bool RicalcolaDopoAggiornamento(CCommessa& commessa, const EntryContext& context, IReporter& reporter);
+
+struct RicalcoloCommessa;
+// "Ricalcola distinte": the recomputed lists put into the order; the windows that would lose
+// theirs only when the user says so. True when the order changed.
+bool RicalcolaDistinte(CCommessa& commessa, const RicalcoloCommessa& ricalcolo, IReporter& reporter);

@@ -61,6 +61,15 @@ while read -r lang; do
   case "$stats" in *fuzzy*|*untranslated*) status=1 ;; esac
 done < "$dir/LINGUAS"
 
+# it.po translates only the few English texts of the sources: merged like the others, then
+# kept to its translated entries; a changed text stays behind as fuzzy until it is checked.
+po="$dir/it.po"
+msgmerge --quiet --update --backup=off --no-wrap --previous "$po" "$pot"
+msgattrib --no-wrap --no-obsolete --translated -o "$po" "$po"
+stats="$(msgfmt --check --statistics -o /dev/null "$po" 2>&1)" || status=1
+echo "$po: $stats"
+case "$stats" in *fuzzy*) status=1 ;; esac
+
 if [ $status -ne 0 ]; then
   echo "Left to do: translate the empty entries, check each fuzzy one and remove its '#, fuzzy'"
   echo "line (msgattrib --untranslated $dir/<lang>.po, msgattrib --only-fuzzy $dir/<lang>.po)."

@@ -11,7 +11,7 @@ int ScegliLingua()
 {
     wxArrayString names;
     for (const OfferedLanguage& l : kOfferedLanguages)
-        names.Add(wxGetTranslation(wxString::FromUTF8(l.name)));
+        names.Add(NomeLinguaInElenco(l));
 
     wxSingleChoiceDialog dialog(nullptr, _("Select your prefered language"), _("Language selection"), names);
     dialog.SetSize(200, 150);

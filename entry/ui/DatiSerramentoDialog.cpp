@@ -25,12 +25,24 @@
 namespace {
 
 constexpr int kBorder = 5;
+// A field's label longer than this wraps onto a second line: in some languages the labels are
+// twice the Italian length, and one row of them would make the dialog wider than the screen.
+constexpr int kLarghezzaEtichetta = 130;
 
 // "Codice", "Finitura", "N." and "Totale" have fixed widths; "Descrizione" takes the rest. A
 // heading that a language makes longer widens its column so that it is read whole.
 constexpr int kColumnWidths[kSummaryColumns] = {100, 60, 40, -1, 60};
 constexpr int kFixedColumnsMargin = 2;
 constexpr int kMinDescriptionWidth = 80;
+
+wxStaticText* NewLabel(wxWindow* parent, const EntryControl& control, const wxString& text)
+{
+    auto* label = new wxStaticText(parent, wxID_STATIC, text);
+    // The name's row has room to spare; a second line there would only cost height.
+    if (control.group != EntryGroup::Nome)
+        label->Wrap(kLarghezzaEtichetta);
+    return label;
+}
 
 wxBoxSizer* NewRow(wxSizer* parent, int proportion = 0)
 {
@@ -84,7 +96,7 @@ wxWindow* CDatiSerramentoDialog::AddControl(wxSizer* sizer, const EntryControl& 
     switch (Kind(control))
     {
     case EntryKind::Text:
-        sizer->Add(new wxStaticText(this, wxID_STATIC, tr(control.label)), 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+        sizer->Add(NewLabel(this, control, tr(control.label)), 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
         window = new wxTextCtrl(this, control.id, wxString(), wxDefaultPosition, wxSize(control.width, -1), 0,
                                 wxTextValidator(IsNumeric(control) ? wxFILTER_NUMERIC : wxFILTER_NONE));
         break;
@@ -96,7 +108,7 @@ wxWindow* CDatiSerramentoDialog::AddControl(wxSizer* sizer, const EntryControl& 
         break;
     }
     case EntryKind::Choice:
-        sizer->Add(new wxStaticText(this, wxID_STATIC, tr(control.label)), 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+        sizer->Add(NewLabel(this, control, tr(control.label)), 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
         window = new wxChoice(this, control.id, wxDefaultPosition, wxSize(control.width, -1));
         break;
     case EntryKind::Check:
@@ -122,15 +134,17 @@ wxWindow* CDatiSerramentoDialog::AddControl(wxSizer* sizer, const EntryControl& 
 
 void CDatiSerramentoDialog::AddPesoVetro(wxSizer* row)
 {
-    // Two short lines stacked beside the thickness keep the row about as wide as before.
+    // Short lines stacked beside the thickness keep the row about as wide as before.
     auto* lines = new wxBoxSizer(wxVERTICAL);
     row->Add(lines, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, kBorder);
     m_pesoVetroText = new wxStaticText(this, wxID_STATIC, m_model.TestoPesoVetro());
     m_portataText = new wxStaticText(this, wxID_STATIC, m_model.TestoPortataCerniera());
+    m_spessoreMassimoText = new wxStaticText(this, wxID_STATIC, m_model.TestoSpessoreMassimo());
     // Wide enough for the longest texts, so that typing never moves the row.
     wxSize widest = m_pesoVetroText->GetTextExtent(wxString::Format(_("Peso vetro: %s kg"), wxS("9999")));
     widest.IncTo(m_portataText->GetTextExtent(wxString::Format(_("Portata cerniera: %s kg"), wxS("170"))));
-    for (wxStaticText* text : {m_pesoVetroText, m_portataText})
+    widest.IncTo(m_spessoreMassimoText->GetTextExtent(wxString::Format(_("Spessore max vetro: %s mm"), wxS("50"))));
+    for (wxStaticText* text : {m_pesoVetroText, m_portataText, m_spessoreMassimoText})
     {
         text->SetMinSize(wxSize(widest.x, -1));
         lines->Add(text, 0, wxALIGN_LEFT);
@@ -147,7 +161,8 @@ void CDatiSerramentoDialog::CreateControls()
     AddGroup(row, EntryGroup::Nome);
     row->AddStretchSpacer();
 
-    // Rows 2a to 2d beside the picture column.
+    // Rows 2a to 2c beside the picture column; the three movement boxes of row 2d take the
+    // whole width below it, which they need in the longer languages.
     auto* sash = new wxBoxSizer(wxHORIZONTAL);
     top->Add(sash, 0, wxEXPAND);
     auto* rows = new wxBoxSizer(wxVERTICAL);
@@ -157,7 +172,6 @@ void CDatiSerramentoDialog::CreateControls()
     AddGroup(row, EntryGroup::Misure);
     AddPesoVetro(row);
     AddGroup(NewRow(rows), EntryGroup::Cerniera);
-    AddGroup(NewRow(rows), EntryGroup::Movimento);
 
     auto* pictureColumn = new wxBoxSizer(wxVERTICAL);
     sash->Add(pictureColumn, 1, wxEXPAND | wxALL, kBorder);
@@ -165,6 +179,7 @@ void CDatiSerramentoDialog::CreateControls()
     m_immagine = new wxStaticBitmap(this, wxID_STATIC, m_pictures.Get(WindowPicture::SingolaL),
                                     wxDefaultPosition, wxSize(166, 157), wxBORDER_SIMPLE);
     pictureColumn->Add(m_immagine, 0, wxALIGN_RIGHT | wxALL, kBorder);
+    AddGroup(NewRow(top), EntryGroup::Movimento);
 
     // Row 3: the handle, with its two height boxes stacked.
     row = NewRow(top);
@@ -173,8 +188,13 @@ void CDatiSerramentoDialog::CreateControls()
     row->Add(heights, 0, wxALIGN_CENTER_VERTICAL);
     AddGroup(heights, EntryGroup::AltezzeComando);
 
-    // Row 4: packaging and kits.
-    AddGroup(NewRow(top), EntryGroup::Confezionamento);
+    // Row 4: packaging, the two kit boxes stacked, the claws.
+    row = NewRow(top);
+    AddGroup(row, EntryGroup::Confezionamento);
+    auto* kits = new wxBoxSizer(wxVERTICAL);
+    row->Add(kits, 0, wxALIGN_CENTER_VERTICAL);
+    AddGroup(kits, EntryGroup::Kit);
+    AddGroup(row, EntryGroup::Rostri);
 
     // Row 5: the side sash's heading.
     row = NewRow(top);
@@ -182,19 +202,14 @@ void CDatiSerramentoDialog::CreateControls()
              wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
     row->Add(new wxStaticLine(this, wxID_STATIC), 1, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
 
-    // Row 6: the side sash's accessories and the buttons.
-    row = NewRow(top);
-    AddGroup(row, EntryGroup::AntaAffiancata);
-    row->AddStretchSpacer();
-    auto* ok = new wxButton(this, wxID_OK, _("OK"));
-    ok->SetDefault();
-    row->Add(ok, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
-    row->Add(new wxButton(this, wxID_CANCEL, _("Annulla")), 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+    // Row 6: the side sash's accessories.
+    AddGroup(NewRow(top), EntryGroup::AntaAffiancata);
 
-    // Row 7: the summary list takes all the height and width left.
-    m_articoliList = new wxListCtrl(this, ID_LISTCTRL_ARTICOLI, wxDefaultPosition, wxSize(100, 200),
+    // Row 7: the summary list takes all the height and width left. Its least height leaves
+    // room for the buttons below it on a 768 pixel screen.
+    m_articoliList = new wxListCtrl(this, ID_LISTCTRL_ARTICOLI, wxDefaultPosition, wxSize(100, 150),
                                     wxLC_REPORT | wxLC_NO_SORT_HEADER);
-    m_articoliList->SetMinSize(wxSize(100, 200));
+    m_articoliList->SetMinSize(wxSize(100, 150));
     m_articoliList->AppendColumn(_("Codice"), wxLIST_FORMAT_LEFT);
     m_articoliList->AppendColumn(_("Finitura"), wxLIST_FORMAT_LEFT);
     m_articoliList->AppendColumn(_("N."), wxLIST_FORMAT_RIGHT);
@@ -204,6 +219,15 @@ void CDatiSerramentoDialog::CreateControls()
         m_larghezzeColonne[column] =
             kColumnWidths[column] < 0 ? -1 : HeadingWidth(*m_articoliList, column, kColumnWidths[column]);
     top->Add(m_articoliList, 1, wxEXPAND | wxALL, kBorder);
+
+    // Row 8: the buttons, in the corner where dialogs keep them; beside the side sash's
+    // accessories they made the dialog too wide in the longer languages.
+    row = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(row, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, kBorder);
+    auto* ok = new wxButton(this, wxID_OK, _("OK"));
+    ok->SetDefault();
+    row->Add(ok, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+    row->Add(new wxButton(this, wxID_CANCEL, _("Annulla")), 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
 
     wxASSERT_MSG(std::find(m_controlli.begin(), m_controlli.end(), nullptr) == m_controlli.end(),
                  "a control of the table has no place in the dialog");

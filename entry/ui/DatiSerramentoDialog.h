@@ -80,6 +80,7 @@ private:
 
     wxStaticText* m_pesoVetroText = nullptr;
     wxStaticText* m_portataText = nullptr;
+    wxStaticText* m_spessoreMassimoText = nullptr;
 
     wxStaticBitmap* m_immagine = nullptr;
     wxListCtrl* m_articoliList = nullptr;
@@ -88,5 +89,6 @@ private:
 
     // What the picture and the summary list show now, so that only changes are redrawn.
     WindowPicture m_immagineMostrata = WindowPicture::SingolaL;
+    bool m_cernieraRifiutataMostrata = false;
     std::vector<CSummaryRow> m_righeMostrate;
 };

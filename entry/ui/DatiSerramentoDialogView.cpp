@@ -150,6 +150,18 @@ void CDatiSerramentoDialog::MostraModello()
             relayout |= VisitControl(controls[i], m_model, CMostra{m_controlli[i]});
     MostraEtichetta(m_pesoVetroText, m_model.TestoPesoVetro());
     MostraEtichetta(m_portataText, m_model.TestoPortataCerniera());
+    MostraEtichetta(m_spessoreMassimoText, m_model.TestoSpessoreMassimo());
+    // Red where the hinge list says "NON ESEGUIBILE" for the chosen type: these are the
+    // figures that refuse it.
+    if (m_cernieraRifiutataMostrata != m_model.CernieraRifiutata())
+    {
+        m_cernieraRifiutataMostrata = m_model.CernieraRifiutata();
+        for (wxStaticText* text : {m_pesoVetroText, m_portataText, m_spessoreMassimoText})
+        {
+            text->SetForegroundColour(m_cernieraRifiutataMostrata ? *wxRED : wxNullColour);
+            text->Refresh();
+        }
+    }
 
     if (m_immagineMostrata != m_model.m_immagine)
     {

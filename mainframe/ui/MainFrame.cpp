@@ -89,6 +89,7 @@ void CMainFrame::RecordLayout()
         }
     }
     settings.Maximized = maximized;
+    settings.ColonneElenco = m_serramentiList->Colonne().Scrivi();
 }
 
 CCommessa* CMainFrame::Commessa() const
@@ -98,7 +99,8 @@ CCommessa* CMainFrame::Commessa() const
 
 long CMainFrame::SelectedRow() const
 {
-    return m_serramentiList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    // The first selected row as the list shows it, sorted or not.
+    return m_serramentiList->IndiceDi(m_serramentiList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
 }
 
 wxString CMainFrame::CartellaDialoghi() const
@@ -116,10 +118,7 @@ void CMainFrame::MostraComandoSalva()
 
 void CMainFrame::ResizeColumns()
 {
-    const int width = m_serramentiList->GetClientSize().GetWidth();
-    const int quantity = HeadingWidth(*m_serramentiList, 1, QuantityColumnWidth);
-    m_serramentiList->SetColumnWidth(0, NameColumnWidth(width - (quantity - QuantityColumnWidth)));
-    m_serramentiList->SetColumnWidth(1, quantity);
+    m_serramentiList->AdattaColonne();
 }
 
 void CMainFrame::RefreshSerramentiList()
@@ -145,6 +144,9 @@ void CMainFrame::ShowCommessa()
     RefreshSerramentiList();
     m_clienteText->ChangeValue(commessa->Cliente);
     m_descrizioneText->ChangeValue(commessa->Descrizione);
+    // Another order's texts are not the user's typing to take back.
+    m_storiaCliente.Azzera(commessa->Cliente);
+    m_storiaDescrizione.Azzera(commessa->Descrizione);
     MostraProfilo();
 }
 
@@ -172,7 +174,12 @@ void CMainFrame::CatalogoAggiornato()
     FillEstrusori();
     MostraProfilo();
     CCommessa* commessa = Commessa();
-    if (commessa && RicalcolaDopoAggiornamento(*commessa, GetApp().GetEntryContext(), GetApp().GetReporter()))
+    if (!commessa)
+        return;
+    // What a check found was against the catalogue that is gone.
+    m_serramentiList->DimenticaEsiti();
+    const CRegistraPasso passo(m_storia, *commessa, _("Ricalcola distinte"), TutteLeVoci(*commessa));
+    if (RicalcolaDopoAggiornamento(*commessa, GetApp().GetEntryContext(), GetApp().GetReporter()))
     {
         m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate());
         SegnaModifica();
@@ -184,6 +191,7 @@ void CMainFrame::NuovaCommessa()
     m_lock.Release();
     GetApp().NewCommessa();
     ApplyDefaultProfilo(GetApp().m_settings, *Commessa());
+    m_storia.Svuota();
     ShowCommessa();
     m_profiloBloccato = false;
     SetTitle(TitoloNuovaCommessa());
@@ -215,6 +223,7 @@ bool CMainFrame::ApriCommessa(const wxString& path)
     Kolmexa4App& app = GetApp();
     delete app.m_commessa;
     app.m_commessa = loaded.release();
+    m_storia.Svuota();
 
     ShowCommessa();
     m_profiloBloccato = true;

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "job/JobFileLock.h"
+#include "job/StoriaCommessa.h"
+#include "mainframe/StoriaTesto.h"
 #include "mainframe/ui/EntryEditor.h"
 
 #include <wx/datetime.h>
 #include <wx/frame.h>
+#include <wx/textentry.h>
 #include <wx/timer.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CCommessa;
 class CRecoveryCopy;
@@ -19,6 +23,7 @@ class wxContextMenuEvent;
 class wxListEvent;
 class wxMenu;
 class wxMenuItem;
+class wxSearchCtrl;
 class wxTextCtrl;
 
 // The program's only top-level window: the header and the window entries of the job order
@@ -69,6 +74,8 @@ public:
     void ScriviCopiaRecupero();
     // The copy this window keeps; tests wait on it.
     CRecoveryCopy& CopiaRecupero() { return *m_copiaRecupero; }
+    // The order's undo history; an action records itself with a CRegistraPasso around it.
+    CStoriaCommessa& Storia() { return m_storia; }
 
 private:
     void CreateControls();
@@ -125,6 +132,38 @@ private:
     void OnModificaSelezionati(wxCommandEvent& event);
     void OnModificaSelezionatiUpdate(wxUpdateUIEvent& event);
     void OnCopiaRecuperoTimer(wxTimerEvent& event);
+    // Undo and redo (MainFrameStoria.cpp).
+    void OnAnnulla(wxCommandEvent& event);
+    void OnRipeti(wxCommandEvent& event);
+    void OnAnnullaUpdate(wxUpdateUIEvent& event);
+    void OnRipetiUpdate(wxUpdateUIEvent& event);
+    // The window shows the order as an undo or redo left it.
+    void MostraDopoStoria();
+    // The list as a view: sorted, searched, checked (MainFrameVerifica.cpp).
+    void OnColonnaClick(wxListEvent& event);
+    void OnColonnaMenu(wxListEvent& event);
+    void OnColonnaMostra(wxCommandEvent& event);
+    void OnCerca(wxCommandEvent& event);
+    void OnCercaAnnulla(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z in a text field take back or make again what was typed
+    // there, never the order's last action: true when the key was one of these and a text
+    // field had it (MainFrameStoria.cpp).
+    bool TastoStoriaTesto(const wxKeyEvent& event);
+    // A text field with its typing history, for the field or the part of it that has the
+    // keyboard; none for any other window.
+    struct CampoTesto
+    {
+        wxTextEntryBase* testo = nullptr;
+        CStoriaTesto* storia = nullptr;
+    };
+    CampoTesto CampoDi(const wxWindow* finestra);
+    void OnVerificaCommessa(wxCommandEvent& event);
+    void OnRicalcolaDistinte(wxCommandEvent& event);
+    void OnCommessaPienaUpdate(wxUpdateUIEvent& event);
+    void MostraConteggio();
+    // The entries the order's checks act on: the selected ones, or all when none is.
+    std::vector<size_t> SerramentiScelti() const;
 
     // The order's unsaved work is gone for good (saved, or dropped by the user).
     void EliminaCopiaRecupero();
@@ -136,6 +175,7 @@ private:
     wxTextCtrl* m_descrizioneText = nullptr;
     wxChoice* m_estrusoreChoice = nullptr;
     wxChoice* m_profiloChoice = nullptr;
+    wxSearchCtrl* m_cerca = nullptr;
     CSerramentiList* m_serramentiList = nullptr;
     wxButton* m_aggiungiButton = nullptr;
     wxButton* m_modificaButton = nullptr;
@@ -153,6 +193,12 @@ private:
     wxDateTime m_ultimaModifica;
     // The mark beside the open order's file that this program has it open.
     CJobFileLock m_lock;
+    CStoriaCommessa m_storia;
+    CStoriaTesto m_storiaCliente;
+    CStoriaTesto m_storiaDescrizione;
+    CStoriaTesto m_storiaCerca;
+    // A field is being given back an earlier text: that is no typing to remember.
+    bool m_ripristinoTesto = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -5,7 +5,9 @@
 #include "app/ui/Kolmexa4App.h"
 #include "base/WindowIds.h"
 #include "mainframe/MainFrameFlows.h"
+#include "mainframe/ui/MainFrameStoria.h"
 #include "mainframe/ui/SerramentiList.h"
+#include "mainframe/ColonneSerramenti.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -14,7 +16,9 @@
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/srchctrl.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
@@ -23,9 +27,11 @@ void CMainFrame::CreateControls()
     BuildMenuBar();
     BuildToolBar();
     BuildPanel();
+    CreateStatusBar(1, wxSTB_DEFAULT_STYLE, ID_STATUSBAR);
 
     // Duplicating has no menu of its own to carry its shortcut.
-    wxAcceleratorEntry keys[] = {wxAcceleratorEntry(wxACCEL_CTRL, 'D', ID_BUTTON_DUPLICA)};
+    wxAcceleratorEntry keys[] = {wxAcceleratorEntry(wxACCEL_CTRL, 'D', ID_BUTTON_DUPLICA),
+                                 wxAcceleratorEntry(wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', wxID_REDO)};
     SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(keys), keys));
 }
 
@@ -38,6 +44,9 @@ std::unique_ptr<wxMenu> CMainFrame::CreaMenuSerramenti()
     menu->Append(ID_BUTTON_ELIMINA, _("Elimina"));
     menu->AppendSeparator();
     menu->Append(ID_MENU_MODIFICA_SELEZIONATI, _("Modifica serramenti selezionati..."));
+    menu->AppendSeparator();
+    menu->Append(ID_MENU_VERIFICA_COMMESSA, _("Verifica commessa"));
+    menu->Append(ID_MENU_RICALCOLA_DISTINTE, _("Ricalcola distinte..."));
     return menu;
 }
 
@@ -56,11 +65,18 @@ void CMainFrame::BuildMenuBar()
     m_fileMenu->Append(ID_MENU_ESPORTA_ELENCO, _("Esporta elenco serramenti..."), wxString(), wxITEM_NORMAL);
     m_fileMenu->Append(ID_MENU_MODIFICA_SELEZIONATI, _("Modifica serramenti selezionati..."), wxString(),
                        wxITEM_NORMAL);
+    m_fileMenu->Append(ID_MENU_VERIFICA_COMMESSA, _("Verifica commessa"), wxString(), wxITEM_NORMAL);
+    m_fileMenu->Append(ID_MENU_RICALCOLA_DISTINTE, _("Ricalcola distinte..."), wxString(), wxITEM_NORMAL);
     m_fileMenu->AppendSeparator();
     m_fileMenu->Append(wxID_PRINT, _("Stampa\tCtrl-P"), wxString(), wxITEM_NORMAL);
     m_fileMenu->AppendSeparator();
     m_fileMenu->Append(wxID_EXIT, _("Esci"), wxString(), wxITEM_NORMAL);
     menuBar->Append(m_fileMenu, _("File"));
+
+    auto* editMenu = new wxMenu;
+    editMenu->Append(wxID_UNDO, EtichettaAnnulla(wxString()), wxString(), wxITEM_NORMAL);
+    editMenu->Append(wxID_REDO, EtichettaRipeti(wxString()), wxString(), wxITEM_NORMAL);
+    menuBar->Append(editMenu, _("Modifica"));
 
     auto* toolsMenu = new wxMenu;
     toolsMenu->Append(ID_MENU_OPZIONI, _("Opzioni"), wxString(), wxITEM_NORMAL);
@@ -125,12 +141,22 @@ void CMainFrame::BuildPanel()
     m_profiloChoice = new wxChoice(panel, ID_CHOICE_PROFILO);
     profilo->Add(m_profiloChoice, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
+    // The search keeps, as the user types, the windows whose texts hold what is typed.
+    m_cerca = new wxSearchCtrl(panel, ID_SEARCH_SERRAMENTI, wxString());
+    m_cerca->ShowCancelButton(true);
+    m_cerca->SetDescriptiveText(_("Cerca serramenti"));
+    top->Add(m_cerca, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
+
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     top->Add(body, 1, wxEXPAND | wxALL, 5);
 
     // Several rows may be selected, to duplicate them at once; editing and deleting act on the
     // first of them.
-    m_serramentiList = new CSerramentiList(panel, ID_LISTCTRL_SERRAMENTI, []() { return GetApp().m_commessa; });
+    m_serramentiList = new CSerramentiList(
+        panel, ID_LISTCTRL_SERRAMENTI, []() { return GetApp().m_commessa; },
+        [](const CCommessa& commessa)
+        { return LeggiNomiCatalogo(GetApp().m_db, commessa, GetApp().GetReporter()); });
+    m_serramentiList->SetOnConteggio([this]() { MostraConteggio(); });
     body->Add(m_serramentiList, 1, wxEXPAND | wxALL, 5);
 
     // The buttons share the width of the widest, so that the column reads as one block.
@@ -149,8 +175,7 @@ void CMainFrame::BuildPanel()
     m_eliminaButton->SetToolTip(_("Elimina l'elemento selezionato"));
     buttons->Add(m_eliminaButton, 0, wxEXPAND | wxALL, 5);
 
-    m_serramentiList->InsertColumn(0, _("Nome"), wxLIST_FORMAT_LEFT);
-    m_serramentiList->InsertColumn(1, _("Quantita'"), wxLIST_FORMAT_RIGHT);
+    m_serramentiList->ImpostaColonne(ColonneVisibili::Leggi(GetApp().m_settings.ColonneElenco));
 }
 
 void CMainFrame::RebuildRecentFilesMenu()

@@ -72,6 +72,7 @@ void CMainFrame::OnImportaElenco(wxCommandEvent&)
                   wxS("\n\n");
 
     const size_t prima = commessa->GetCount();
+    const CRegistraPasso passo(m_storia, *commessa, _("Importa elenco serramenti"));
     EsitoImportazione esito;
     {
         wxBusyCursor busy;
@@ -99,7 +100,8 @@ void CMainFrame::OnImportaElenco(wxCommandEvent&)
         for (size_t i = prima; i < commessa->GetCount(); ++i)
             nuove.push_back(static_cast<long>(i));
         m_serramentiList->Aggiorna(nuove);
-        m_serramentiList->EnsureVisible(static_cast<long>(prima));
+        if (const long riga = m_serramentiList->RigaDi(static_cast<long>(prima)); riga >= 0)
+            m_serramentiList->EnsureVisible(riga);
         m_profiloBloccato = true;
     }
     if (esito.rifiutati.empty())
@@ -151,6 +153,8 @@ void CMainFrame::OnModificaSelezionati(wxCommandEvent&)
         if (dialog.ShowModal() != wxID_OK || !model.Campi(campi, errore) || campi.empty())
             return;
     }
+    const CRegistraPasso passo(m_storia, *commessa, _("Modifica serramenti selezionati"),
+                               std::vector<size_t>(righe.begin(), righe.end()));
     EsitoModifica esito;
     {
         wxBusyCursor busy;

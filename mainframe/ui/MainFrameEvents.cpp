@@ -19,6 +19,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
+#include <wx/srchctrl.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -82,6 +83,7 @@ bool CMainFrame::Salva(bool conNome)
     if (!saved)
         return false;
     EliminaCopiaRecupero();
+    m_storia.Salvata();
     RebuildRecentFilesMenu();
     // The file written is the one this program has open from now on.
     if (!m_lock.Holds(commessa->NomeFile))
@@ -223,8 +225,11 @@ void CMainFrame::OnAbout(wxCommandEvent&)
     dialog.ShowModal();
 }
 
-void CMainFrame::OnHeaderTextChanged(wxCommandEvent&)
+void CMainFrame::OnHeaderTextChanged(wxCommandEvent& event)
 {
+    if (const CampoTesto campo = CampoDi(wxDynamicCast(event.GetEventObject(), wxWindow));
+        campo.storia && !m_ripristinoTesto)
+        campo.storia->Cambiato(campo.testo->GetValue());
     if (Commessa())
         SegnaModifica();
 }
@@ -234,6 +239,7 @@ void CMainFrame::OnEstrusoreSelected(wxCommandEvent&)
     CCommessa* commessa = Commessa();
     if (!commessa)
         return;
+    const CRegistraPasso passo(m_storia, *commessa, _("Cambia estrusore"));
     commessa->Profilo = NessunaScelta;
     SegnaModifica();
     if (m_estrusoreChoice->GetSelection() == wxNOT_FOUND)
@@ -251,6 +257,7 @@ void CMainFrame::OnProfiloSelected(wxCommandEvent&)
     CCommessa* commessa = Commessa();
     if (!commessa)
         return;
+    const CRegistraPasso passo(m_storia, *commessa, _("Cambia profilo"));
     SegnaModifica();
     commessa->Profilo = SelectedIntValue(m_profiloChoice);
 }
@@ -262,7 +269,7 @@ void CMainFrame::OnProfiloUpdate(wxUpdateUIEvent& event)
 
 void CMainFrame::OnSerramentoActivated(wxListEvent& event)
 {
-    ModificaSerramento(event.GetIndex());
+    ModificaSerramento(m_serramentiList->IndiceDi(event.GetIndex()));
 }
 
 void CMainFrame::OnAggiungi(wxCommandEvent&)
@@ -277,6 +284,7 @@ void CMainFrame::OnAggiungi(wxCommandEvent&)
     if (!m_entryEditor->Edit(this, _("Aggiungi serramento"), serramento))
         return;
 
+    const CRegistraPasso passo(m_storia, *commessa, _("Aggiungi serramento"));
     commessa->Append(serramento);
     m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate());
     SegnaModifica();
@@ -309,13 +317,13 @@ void CMainFrame::ModificaSerramento(long row)
     CSerramento serramento = commessa->GetSerramento(static_cast<size_t>(row));
     if (m_entryEditor->Edit(this, _("Modifica serramento"), serramento))
     {
+        const CRegistraPasso passo(m_storia, *commessa, _("Modifica serramento"), {static_cast<size_t>(row)});
         commessa->GetSerramento(static_cast<size_t>(row)) = serramento;
-        m_serramentiList->RefreshItem(row);
+        m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate());
         SegnaModifica();
         RememberDefaults(GetApp().m_settings, serramento);
     }
-    m_serramentiList->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                                   wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    m_serramentiList->SelezionaSerramento(row, true);
     m_serramentiList->SetFocus();
 }
 
@@ -327,6 +335,7 @@ void CMainFrame::OnElimina(wxCommandEvent&)
         return;
     if (!GetApp().GetReporter().AskYesNo(_("Sei sicuro di voler eliminare questo serramento?")))
         return;
+    const CRegistraPasso passo(m_storia, *commessa, _("Elimina serramento"), {static_cast<size_t>(row)});
     SegnaModifica();
     commessa->RemoveSerramento(static_cast<size_t>(row));
     // The other selected rows stay selected; those below the deleted one move up.
@@ -343,12 +352,15 @@ void CMainFrame::OnDuplica(wxCommandEvent&)
     if (!commessa)
         return;
     const std::vector<long> selected = m_serramentiList->RigheSelezionate();
+    CRegistraPasso passo(m_storia, *commessa, _("Duplica serramento"));
     const std::vector<size_t> copies = DuplicaSerramenti(*commessa, std::vector<size_t>(selected.begin(), selected.end()));
+    passo.Messi(copies);
     if (copies.empty())
         return;
     SegnaModifica();
     m_serramentiList->Aggiorna(std::vector<long>(copies.begin(), copies.end()));
-    m_serramentiList->SetItemState(static_cast<long>(copies.front()), wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+    if (const long riga = m_serramentiList->RigaDi(static_cast<long>(copies.front())); riga >= 0)
+        m_serramentiList->SetItemState(riga, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
 }
 
 void CMainFrame::OnListContextMenu(wxContextMenuEvent& event)
@@ -420,4 +432,18 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
     EVT_MENU(ID_MENU_MODIFICA_SELEZIONATI, CMainFrame::OnModificaSelezionati)
     EVT_UPDATE_UI(ID_MENU_MODIFICA_SELEZIONATI, CMainFrame::OnModificaSelezionatiUpdate)
     EVT_TIMER(ID_TIMER_COPIA_RECUPERO, CMainFrame::OnCopiaRecuperoTimer)
+    EVT_MENU(wxID_UNDO, CMainFrame::OnAnnulla)
+    EVT_MENU(wxID_REDO, CMainFrame::OnRipeti)
+    EVT_UPDATE_UI(wxID_UNDO, CMainFrame::OnAnnullaUpdate)
+    EVT_UPDATE_UI(wxID_REDO, CMainFrame::OnRipetiUpdate)
+    EVT_LIST_COL_CLICK(ID_LISTCTRL_SERRAMENTI, CMainFrame::OnColonnaClick)
+    EVT_LIST_COL_RIGHT_CLICK(ID_LISTCTRL_SERRAMENTI, CMainFrame::OnColonnaMenu)
+    EVT_MENU_RANGE(ID_MENU_COLONNA_PRIMA, ID_MENU_COLONNA_ULTIMA, CMainFrame::OnColonnaMostra)
+    EVT_TEXT(ID_SEARCH_SERRAMENTI, CMainFrame::OnCerca)
+    EVT_SEARCH_CANCEL(ID_SEARCH_SERRAMENTI, CMainFrame::OnCercaAnnulla)
+    EVT_CHAR_HOOK(CMainFrame::OnCharHook)
+    EVT_MENU(ID_MENU_VERIFICA_COMMESSA, CMainFrame::OnVerificaCommessa)
+    EVT_UPDATE_UI(ID_MENU_VERIFICA_COMMESSA, CMainFrame::OnCommessaPienaUpdate)
+    EVT_MENU(ID_MENU_RICALCOLA_DISTINTE, CMainFrame::OnRicalcolaDistinte)
+    EVT_UPDATE_UI(ID_MENU_RICALCOLA_DISTINTE, CMainFrame::OnCommessaPienaUpdate)
 wxEND_EVENT_TABLE()

@@ -99,6 +99,8 @@ void CMainFrame::OffriRecupero()
         }
         delete app.m_commessa;
         app.m_commessa = restored.release();
+        // The work restored is not the file's: no undo may make it look saved.
+        m_storia.Dimentica();
         ShowCommessa();
         m_profiloBloccato = true;
         SetTitle(app.m_commessa->NomeFile.empty() ? TitoloNuovaCommessa()

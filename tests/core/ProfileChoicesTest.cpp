@@ -9,13 +9,14 @@
 
 #include <wx/wxsqlite3.h>
 
-namespace
-{
-
-std::ostream& operator<<(std::ostream& os, const ProfileChoiceItem& item)
+// Found by the test's failure messages, next to the item's own type.
+static std::ostream& operator<<(std::ostream& os, const ProfileChoiceItem& item)
 {
     return os << item.label.utf8_string() << "=" << item.value;
 }
+
+namespace
+{
 
 class ProfileChoicesTest : public testing::Test
 {

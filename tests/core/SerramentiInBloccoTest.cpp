@@ -6,6 +6,7 @@
 
 #include "entry/DatiSerramentoModel.h"
 #include "job/Commessa.h"
+#include "job/StoriaCommessa.h"
 #include "reports/ElencoSerramentiCsv.h"
 
 #include "support/FileBytes.h"
@@ -366,4 +367,34 @@ TEST_F(SerramentiInBloccoTest, Km4SetChangesTheChosenEntriesUnlessOneIsRefused)
                                                {"set", S(job), "-o", S(out)}})
         EXPECT_EQ(RunKm4(bad).status, 2) << bad[2];
     EXPECT_FALSE(wxFileName::FileExists(out));
+}
+
+TEST_F(SerramentiInBloccoTest, AnImportAndAGroupChangeAreEachOneStepToUndo)
+{
+    const CSerramento cucina = Digita(kCucina);
+    const CSerramento alta = Digita(kAlta);
+    CCommessa commessa = Commessa({cucina});
+    CStoriaCommessa storia;
+    {
+        const CRegistraPasso passo(storia, commessa, wxS("Importa elenco serramenti"));
+        ImportaSerramenti(commessa, Righe({alta, Digita(kDoppia)}), Context(), nullptr);
+    }
+    const std::vector<CSerramento> importati = commessa.Serramenti;
+    ASSERT_EQ(importati.size(), 3u);
+    {
+        const CRegistraPasso passo(storia, commessa, wxS("Modifica serramenti selezionati"));
+        ModificaSerramenti(commessa, {0, 2}, {{CampoElenco(wxS("Quantita")), wxS("5")}}, Context(), nullptr);
+    }
+    const std::vector<CSerramento> modificati = commessa.Serramenti;
+    ASSERT_NE(modificati, importati);
+
+    ASSERT_TRUE(storia.Annulla(commessa));
+    EXPECT_EQ(commessa.Serramenti, importati);
+    ASSERT_TRUE(storia.Annulla(commessa));
+    EXPECT_EQ(commessa.Serramenti, (std::vector<CSerramento>{cucina}));
+    EXPECT_FALSE(commessa.Modificata);
+    ASSERT_TRUE(storia.Ripeti(commessa));
+    ASSERT_TRUE(storia.Ripeti(commessa));
+    EXPECT_EQ(commessa.Serramenti, modificati);
+    EXPECT_TRUE(commessa.Modificata);
 }

@@ -1,6 +1,7 @@
 // The main window after its catalogue was replaced: the extruder and profile choices name what
 // the new catalogue calls them, and the order's parts lists are recomputed only on request.
 
+#include "CatalogoSostituito.h"
 #include "MainFrameTest.h"
 
 #include "catalogue/Catalogue.h"
@@ -35,24 +36,6 @@ protected:
 
 private:
     int m_answer;
-};
-
-// The program's catalogue swapped for another for one test, as an update swaps it.
-class CCatalogoSostituito
-{
-public:
-    explicit CCatalogoSostituito(const wxString& path)
-    {
-        Kolmexa4App& app = GetApp();
-        app.CloseCatalogue();
-        EXPECT_TRUE(OpenCatalogue(app.m_db, path, app.m_serviceText, app.GetReporter()));
-    }
-    ~CCatalogoSostituito()
-    {
-        Kolmexa4App& app = GetApp();
-        app.CloseCatalogue();
-        EXPECT_TRUE(OpenCatalogue(app.m_db, wxS(KM4_DEMO_CATALOGUE), app.m_serviceText, app.GetReporter()));
-    }
 };
 
 } // namespace

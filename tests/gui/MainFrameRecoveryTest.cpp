@@ -192,7 +192,9 @@ TEST_F(MainFrameRecoveryTest, AStartOffersTheCopyOfAProgramThatIsGone)
         ResetApp();
         // The file as the lost run last saved it, before the changes the copy holds.
         if (!c.nomeFile.empty())
+        {
             ASSERT_TRUE(wxFFile(c.nomeFile, wxS("w")).Write(wxS("saved before the lost changes")));
+        }
         const wxString left = LeaveAbandonedCopy(KilledOrder(c.nomeFile), lastChange);
         const wxString text =
             c.nomeFile.empty()
@@ -223,7 +225,9 @@ TEST_F(MainFrameRecoveryTest, AStartOffersTheCopyOfAProgramThatIsGone)
         // Bound to its file as if opened from it: locked, and checked at the save against the
         // file as it is now (the save below asks nothing).
         if (!c.nomeFile.empty())
+        {
             EXPECT_TRUE(wxFileExists(LockFilePath(c.nomeFile)));
+        }
         // The work now lives in this program's own copy.
         ASSERT_TRUE(CopyExists());
         CCommessa mine;

@@ -2,6 +2,7 @@
 // it takes from the settings and leaves there.
 
 #include "MainFrameTest.h"
+#include "mainframe/ColonneSerramenti.h"
 
 #include "base/ui/WindowLayoutUi.h"
 
@@ -31,16 +32,19 @@ TEST_F(MainFrameTest, OpensOnANewOrderWithItsMenusToolbarAndControls)
     EXPECT_FALSE(frame->IsProfiloBloccato());
 
     wxMenuBar* bar = frame->GetMenuBar();
-    ASSERT_EQ(3u, bar->GetMenuCount());
+    ASSERT_EQ(4u, bar->GetMenuCount());
     EXPECT_EQ(wxS("File"), bar->GetMenuLabel(0));
-    EXPECT_EQ(wxS("Strumenti"), bar->GetMenuLabel(1));
-    EXPECT_EQ(wxS("?"), bar->GetMenuLabel(2));
+    EXPECT_EQ(wxS("Modifica"), bar->GetMenuLabel(1));
+    EXPECT_EQ(wxS("Strumenti"), bar->GetMenuLabel(2));
+    EXPECT_EQ(wxS("?"), bar->GetMenuLabel(3));
     EXPECT_EQ(wxS("Nuova commessa\tCtrl-N|Apri commessa\tCtrl-O|Salva commessa\tCtrl-S|"
                   "Salva commessa con nome...\tCtrl-Shift-S|---|Importa elenco serramenti...|"
-                  "Esporta elenco serramenti...|Modifica serramenti selezionati...|---|Stampa\tCtrl-P|---|Esci|"),
+                  "Esporta elenco serramenti...|Modifica serramenti selezionati...|Verifica commessa|"
+                  "Ricalcola distinte...|---|Stampa\tCtrl-P|---|Esci|"),
               MenuLabels(bar->GetMenu(0)));
-    EXPECT_EQ(wxS("Opzioni|"), MenuLabels(bar->GetMenu(1)));
-    EXPECT_EQ(wxS("Ricerca aggiornamenti|---|Informazioni su Kolmexa4|"), MenuLabels(bar->GetMenu(2)));
+    EXPECT_EQ(wxS("Annulla\tCtrl-Z|Ripeti\tCtrl-Y|"), MenuLabels(bar->GetMenu(1)));
+    EXPECT_EQ(wxS("Opzioni|"), MenuLabels(bar->GetMenu(2)));
+    EXPECT_EQ(wxS("Ricerca aggiornamenti|---|Informazioni su Kolmexa4|"), MenuLabels(bar->GetMenu(3)));
     EXPECT_NE(nullptr, bar->FindItem(ID_MENU_OPZIONI));
     EXPECT_NE(nullptr, bar->FindItem(ID_MENU_AGGIORNAMENTI));
 
@@ -74,7 +78,7 @@ TEST_F(MainFrameTest, OpensOnANewOrderWithItsMenusToolbarAndControls)
 
     wxListItem column;
     column.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_FORMAT);
-    ASSERT_EQ(2, List()->GetColumnCount());
+    ASSERT_EQ(kColonneSerramenti, List()->GetColumnCount());
     ASSERT_TRUE(List()->GetColumn(0, column));
     EXPECT_EQ(wxS("Nome"), column.GetText());
     EXPECT_EQ(wxLIST_FORMAT_LEFT, column.GetAlign());
@@ -90,7 +94,13 @@ TEST_F(MainFrameTest, OpensOnANewOrderWithItsMenusToolbarAndControls)
 
 TEST_F(MainFrameTest, ColumnsShareTheListWidth)
 {
+    // With the other columns hidden, name and quantity share the list as they always did.
+    ColonneVisibili soloNome;
+    for (int c = ColonnaQuantita + 1; c < kColonneSerramenti; ++c)
+        soloNome.visibile[c] = false;
+    GetApp().m_settings.ColonneElenco = soloNome.Scrivi();
     CreateFrame();
+    ASSERT_EQ(2, List()->GetColumnCount());
     frame->SetClientSize(640, 480);
     PumpEvents();
     const int width = List()->GetClientSize().GetWidth();
@@ -203,7 +213,11 @@ TEST_F(MainFrameTest, ControlsStayInPlaceWithEntries)
             EXPECT_LT(list.GetRight(), button.GetLeft()) << id;
             EXPECT_LE(button.GetRight(), Find<wxWindow>(ID_PANEL)->GetClientSize().GetWidth()) << id;
         }
-        EXPECT_EQ(List()->GetClientSize().GetWidth() - 72, List()->GetColumnWidth(0));
+        // The name takes what the other columns leave, and never less than a readable width.
+        int altre = 0;
+        for (int c = 1; c < List()->GetColumnCount(); ++c)
+            altre += List()->GetColumnWidth(c);
+        EXPECT_EQ(std::max(120, List()->GetClientSize().GetWidth() - 2 - altre), List()->GetColumnWidth(0));
     }
 
     frame->SetClientSize(640, 420);

@@ -4,36 +4,36 @@
 
 #include "base/NumberFormat.h"
 #include "catalogue/Catalogue.h"
-#include "entry/DatiSerramentoModel.h"
+#include "entry/RicalcoloCommessa.h"
 #include "job/Commessa.h"
 
 #include <wx/wxsqlite3.h>
 
 int RunCheck(const std::vector<wxString>& args)
 {
-    CStderrReporter stderrReporter;
+    CStderrReporter reporter;
     EntryCommandJob job;
-    if (const int status = job.Open(args, false, "check", stderrReporter))
+    if (const int status = job.Open(args, false, "check", reporter))
         return status;
     const CCommessa& commessa = job.commessa;
 
-    CCapturingReporter reporter(stderrReporter);
-    const EntryContext context = job.Context(reporter);
+    // The same work as the order's check in the program: the confirmation's verdict, and the
+    // stored parts list beside the one the catalogue gives today.
+    const RicalcoloCommessa ricalcolo = RicalcolaCommessa(commessa, job.Context(reporter));
+    for (const wxString& errore : ricalcolo.errori)
+        reporter.ShowError(errore);
     bool anyFailed = false;
-    for (size_t i = 0; i < commessa.GetCount(); ++i)
+    for (const SerramentoRicalcolato& entry : ricalcolo.serramenti)
     {
-        CDatiSerramentoModel model(context);
-        model.Apri(commessa.GetSerramento(i));
-        // Only the confirmation's own refusal is the entry's verdict; database errors met
-        // while opening it went to stderr.
-        reporter.StartCapture();
-        const bool ok = model.Validate();
-        const std::vector<wxString> refusals = reporter.StopCapture();
-        anyFailed |= !ok;
-        const wxString verdict = ok ? wxString(wxS("OK")) : refusals.empty() ? wxString(wxS("refused")) : refusals.front();
-        PrintLine(IntToString(static_cast<int>(i + 1)) + wxS("\t") + commessa.GetSerramento(i).Nome + wxS("\t") +
-                  verdict);
+        wxString verdict = wxS("OK");
+        if (!entry.rifiuto.empty())
+            verdict = entry.rifiuto;
+        else if (entry.righeDiverse > 0)
+            verdict = wxS("stored list differs: ") + IntToString(static_cast<int>(entry.righeDiverse)) + wxS(" lines");
+        anyFailed |= verdict != wxS("OK");
+        PrintLine(IntToString(static_cast<int>(entry.indice + 1)) + wxS("\t") +
+                  commessa.GetSerramento(entry.indice).Nome + wxS("\t") + verdict);
     }
     CloseCatalogue(job.db);
-    return anyFailed || stderrReporter.ErrorCount() > 0 ? 1 : 0;
+    return anyFailed || reporter.ErrorCount() > 0 ? 1 : 0;
 }
