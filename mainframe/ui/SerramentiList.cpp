@@ -16,7 +16,7 @@ wxString CSerramentiList::OnGetItemText(long item, long column) const
     if (!commessa || item < 0 || static_cast<size_t>(item) >= commessa->GetCount())
         return wxString();
     const CSerramento& serramento = commessa->GetSerramento(static_cast<size_t>(item));
-    return column == 0 ? serramento.Nome : IntToString(serramento.Quantita);
+    return column == 0 ? serramento.Nome.Get() : IntToString(serramento.Quantita);
 }
 
 void CSerramentiList::MostraTutto()
