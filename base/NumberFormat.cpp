@@ -15,10 +15,12 @@ wxString IntToStringOrEmpty(int value)
     return value == 0 ? wxString() : IntToString(value);
 }
 
-int LeadingInt(const wxString& text)
+namespace {
+
+// Characters are compared as ASCII: any other character ends the number alike, whether it
+// comes as a toolkit character or as a UTF-8 byte.
+template <typename Iterator> int LeadingIntOf(Iterator it, const Iterator end)
 {
-    auto it = text.begin();
-    const auto end = text.end();
     while (it != end && (*it == ' ' || *it == '\t' || *it == '\n' || *it == '\r' || *it == '\f' || *it == '\v'))
         ++it;
 
@@ -33,7 +35,7 @@ int LeadingInt(const wxString& text)
     const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
     for (; it != end && *it >= '0' && *it <= '9'; ++it)
     {
-        value = value * 10 + (static_cast<int>(wxUniChar(*it).GetValue()) - '0');
+        value = value * 10 + (static_cast<int>(*it) - '0');
         if (value > limit)
         {
             value = limit;
@@ -41,4 +43,17 @@ int LeadingInt(const wxString& text)
         }
     }
     return static_cast<int>(negative ? -value : value);
+}
+
+} // namespace
+
+int LeadingInt(const wxString& text)
+{
+    const wchar_t* p = text.wc_str();
+    return LeadingIntOf(p, p + text.length());
+}
+
+int LeadingInt(std::string_view utf8)
+{
+    return LeadingIntOf(utf8.begin(), utf8.end());
 }

@@ -83,7 +83,7 @@ bool CDatiSerramentoModel::TransferDataToWindow()
         std::visit(
             Overloaded{
                 [&](const EntryBinding<CTextModel, int>& b) { PutIfNotZero(this->*b.control, m_serramento.*b.field); },
-                [&](const EntryBinding<CTextModel, wxString>& b)
+                [&](const EntryBinding<CTextModel, CTesto>& b)
                 { (this->*b.control).SetByProgram(m_serramento.*b.field); },
                 [&](const EntryBinding<CRadioModel, int>& b)
                 { (this->*b.control).SetSelection(m_serramento.*b.field); },
@@ -135,7 +135,7 @@ bool CDatiSerramentoModel::TransferDataFromWindow()
         std::visit(
             Overloaded{
                 [&](const EntryBinding<CTextModel, int>& b) { m_serramento.*b.field = ReadNumber(this->*b.control); },
-                [&](const EntryBinding<CTextModel, wxString>& b) { m_serramento.*b.field = (this->*b.control).value; },
+                [&](const EntryBinding<CTextModel, CTesto>& b) { m_serramento.*b.field = (this->*b.control).value; },
                 [&](const EntryBinding<CRadioModel, int>& b) { m_serramento.*b.field = (this->*b.control).selection; },
                 [&](const EntryBinding<CCheckModel, bool>& b) { m_serramento.*b.field = (this->*b.control).value; },
                 [&](const auto& b) { m_serramento.*b.field = (this->*b.control).SelectedKey(control.nessuno); },

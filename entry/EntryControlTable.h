@@ -25,7 +25,7 @@ template <class Control, class Field> struct EntryBinding
 // The pairs that exist: a text read as a whole number (a numeric field) or as it is, a radio
 // box's item index, a check box, and a choice's selected key.
 using EntryBindings = std::variant<
-    EntryBinding<CTextModel, int>, EntryBinding<CTextModel, wxString>, EntryBinding<CRadioModel, int>,
+    EntryBinding<CTextModel, int>, EntryBinding<CTextModel, CTesto>, EntryBinding<CRadioModel, int>,
     EntryBinding<CCheckModel, bool>, EntryBinding<CChoiceModel<ClientDataTipoCerniera>, int>,
     EntryBinding<CChoiceModel<ClientDataFiniture>, int>, EntryBinding<CChoiceModel<ClientDataCodiciComando>, int>,
     EntryBinding<CChoiceModel<ClientDataFerrogliere>, int>, EntryBinding<CChoiceModel<ClientDataPaletti>, int>>;

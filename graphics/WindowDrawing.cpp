@@ -45,7 +45,7 @@ wxString RodLabel(const CSerramento& s, const RodLetter& rod)
             wxString rest;
             if (!line.DescrCorta.StartsWith(prefix, &rest))
                 continue;
-            const wxString what = line.Codice.empty() ? rest.Strip(wxString::both) : line.Codice;
+            const wxString what = line.Codice.empty() ? rest.Strip(wxString::both) : line.Codice.Get();
             return what.empty() ? wxString(rod.letter) : wxString(rod.letter) + wxS(" ") + what;
         }
     return wxString(rod.letter);

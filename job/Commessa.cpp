@@ -8,12 +8,6 @@ void CCommessa::RemoveSerramento(size_t index)
 
 void CCommessa::TakeOver(CCommessa& other)
 {
-    wxString cliente;
-    wxString descrizione;
-    cliente.swap(other.Cliente);
-    descrizione.swap(other.Descrizione);
     *this = std::move(other);
-    Cliente.swap(cliente);
-    Descrizione.swap(descrizione);
     other = CCommessa();
 }

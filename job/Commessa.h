@@ -2,6 +2,7 @@
 
 #include "job/JobFileReader.h"
 #include "job/JobFileStamp.h"
+#include "job/Testo.h"
 
 #include <wx/string.h>
 
@@ -21,17 +22,17 @@ constexpr int EstrusoreNonSpecificato = -1000;
 class CArticolo
 {
 public:
-    wxString Codice;
-    wxString DescrLunga;
-    wxString DescrCorta;
-    wxString Finitura;
+    CTesto Codice;
+    CTesto DescrLunga;
+    CTesto DescrCorta;
+    CTesto Finitura;
     int NPezzi = 0;
     int Quantita = 0;
 
     CArticolo() = default;
     // Arguments in job-file order.
-    CArticolo(const wxString& codice, const wxString& descrLunga, const wxString& descrCorta, int nPezzi,
-              const wxString& finitura, int quantita)
+    CArticolo(const CTesto& codice, const CTesto& descrLunga, const CTesto& descrCorta, int nPezzi,
+              const CTesto& finitura, int quantita)
         : Codice(codice), DescrLunga(descrLunga), DescrCorta(descrCorta), Finitura(finitura), NPezzi(nPezzi),
           Quantita(quantita)
     {
@@ -44,7 +45,7 @@ public:
 class CSerramento
 {
 public:
-    wxString Nome;
+    CTesto Nome;
     int Quantita = 0;
     int LarghezzaAnta = 0;
     int AltezzaAnta = 0;
@@ -83,8 +84,8 @@ public:
     JobFileStamp Impronta;
     // Opened while someone else had the file open: saving asks for another name.
     bool SolaLettura = false;
-    wxString Cliente;
-    wxString Descrizione;
+    CTesto Cliente;
+    CTesto Descrizione;
     int Estrusore = NessunaScelta;
     int Profilo = NessunaScelta;
     std::vector<CSerramento> Serramenti;
@@ -99,8 +100,7 @@ public:
     size_t GetCount() const { return Serramenti.size(); }
     CSerramento& GetSerramento(size_t index) { return Serramenti.at(index); }
     const CSerramento& GetSerramento(size_t index) const { return Serramenti.at(index); }
-    // Becomes `other`, which is left empty. The toolkit's string has no move: a moved order
-    // would copy its texts, however long, so they are swapped over instead.
+    // Becomes `other`, which is left empty.
     void TakeOver(CCommessa& other);
 
     // Writes the job file without ever destroying the previous one. On success sets NomeFile

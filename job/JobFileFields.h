@@ -14,12 +14,12 @@
 struct SerramentoField
 {
     const wchar_t* name;
-    wxString CSerramento::* text;
+    CTesto CSerramento::* text;
     int CSerramento::* integer;
     bool CSerramento::* flag;
 };
 
-inline constexpr SerramentoField TextField(const wchar_t* name, wxString CSerramento::* member)
+inline constexpr SerramentoField TextField(const wchar_t* name, CTesto CSerramento::* member)
 {
     return {name, member, nullptr, nullptr};
 }
@@ -64,7 +64,7 @@ inline constexpr std::array<SerramentoField, 24> kSerramentoFields = {
 struct ArticoloField
 {
     const wchar_t* name;
-    wxString CArticolo::* text;
+    CTesto CArticolo::* text;
     int CArticolo::* integer;
 };
 

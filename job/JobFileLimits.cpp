@@ -15,7 +15,7 @@ wxString FuoriLimitiFileCommessa(const CCommessa& commessa)
         const CSerramento& s = commessa.Serramenti[i];
         if (s.Articoli.size() > static_cast<size_t>(kMaxArticoliPerSerramento))
             return wxString::Format(_("il serramento %s (%s) ha piu' di %s righe di distinta"),
-                                    IntToString(static_cast<int>(i + 1)), s.Nome,
+                                    IntToString(static_cast<int>(i + 1)), s.Nome.Get(),
                                     IntToString(kMaxArticoliPerSerramento));
         righe += static_cast<long long>(s.Articoli.size());
     }

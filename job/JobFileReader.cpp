@@ -7,6 +7,7 @@
 #include "job/JobFileProblem.h"
 #include "job/speed/XmlTree.h"
 
+#include <iterator>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -26,56 +27,15 @@ bool HasName(const Element& e, const wchar_t* name)
     return k == actual.size();
 }
 
-// The tree's texts are well-formed UTF-8 (both parsers see to it). Decoded piece by piece into
-// a string sized once: the toolkit's own conversion builds the whole text a second time, which
-// for a text of millions of characters costs more than reading the file.
-wxString Text(const Element& e)
+// The tree's texts are well-formed UTF-8 (both parsers see to it), as the order keeps them.
+void SetText(CTesto& field, const Element& e)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(e.text.data());
-    const auto* const end = p + e.text.size();
-    size_t characters = 0;
-    for (const auto* q = p; q < end; ++q)
-        characters += (*q & 0xC0) != 0x80;
-    wxString text;
-    text.reserve(characters);
-    wchar_t piece[1024];
-    size_t used = 0;
-    while (p < end)
-    {
-        char32_t c = *p++;
-        if (c >= 0x80)
-        {
-            const int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
-            c &= 0x3F >> more;
-            for (int k = 0; k < more && p < end; ++k)
-                c = (c << 6) | (*p++ & 0x3F);
-        }
-        if (sizeof(wchar_t) == 2 && c >= 0x10000)
-        {
-            piece[used++] = static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
-            c = 0xDC00 + ((c - 0x10000) & 0x3FF);
-        }
-        piece[used++] = static_cast<wchar_t>(c);
-        if (used >= 1022)
-        {
-            text.append(piece, used);
-            used = 0;
-        }
-    }
-    text.append(piece, used);
-    return text;
-}
-
-// The toolkit's string has no move: a long text is swapped into its field, not copied.
-void SetText(wxString& field, const Element& e)
-{
-    wxString text = Text(e);
-    field.swap(text);
+    field = CTesto::FromUtf8(e.text);
 }
 
 int Integer(const Element& e)
 {
-    return LeadingInt(Text(e));
+    return LeadingInt(e.text);
 }
 
 // The position in a numbered name such as "Serramento12" when it is below `count`, written as
@@ -97,6 +57,52 @@ int NumberedPosition(std::string_view name, std::string_view word, int count)
             return -1;
     }
     return static_cast<int>(value);
+}
+
+bool StartsWith(std::string_view name, std::string_view word)
+{
+    return name.substr(0, word.size()) == word;
+}
+
+bool IsOneOf(std::string_view name, const wchar_t* const* names, size_t count)
+{
+    for (size_t k = 0; k < count; ++k)
+        if (HasName(Element{name}, names[k]))
+            return true;
+    return false;
+}
+
+// The elements the reader below ever looks at, by where they stand; all others are read past
+// without being kept. The names of a kept element's ancestors tell where it stands: each of
+// the names asked for below appears at one place of a job file only.
+bool Wanted(const CXmlTree& tree, uint32_t parent, std::string_view name)
+{
+    if (parent == tree.Root())
+    {
+        static const wchar_t* const kRoot[] = {L"Cliente", L"Descrizione", L"Estrusore", L"Profilo", L"Serramenti"};
+        return IsOneOf(name, kRoot, std::size(kRoot));
+    }
+    const Element& p = tree[parent];
+    if (HasName(p, L"Serramenti"))
+        return name == "Numero" || StartsWith(name, "Serramento");
+    if (HasName(p, L"Articoli"))
+        return name == "Numero" || StartsWith(name, "Articolo");
+    if (StartsWith(p.name, "Serramento"))
+    {
+        if (name == "Articoli")
+            return true;
+        for (const SerramentoField& f : kSerramentoFields)
+            if (HasName(Element{name}, f.name))
+                return true;
+        return false;
+    }
+    if (StartsWith(p.name, "Articolo"))
+    {
+        for (const ArticoloField& f : kArticoloFields)
+            if (HasName(Element{name}, f.name))
+                return true;
+    }
+    return false;
 }
 
 class CJobFileReader
@@ -287,11 +293,11 @@ JobFileStatus ReadJobFile(std::string_view bytes, CCommessa& commessa, JobFilePa
     try
     {
         {
-            CXmlTree tree;
+            CXmlTree tree(Wanted);
             if (parser == JobFileParser::Automatic && ParsePlainXml(bytes, tree))
                 return read(tree);
         }
-        CXmlTree tree;
+        CXmlTree tree(Wanted);
         if (!ParseXmlWithLibrary(bytes, tree, &why))
             return JobFileStatus::Unreadable;
         return read(tree);

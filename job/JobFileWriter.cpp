@@ -6,6 +6,8 @@
 #include "job/JobFileFields.h"
 #include "job/Utf8.h"
 
+#include <cstdio>
+
 namespace {
 
 // Stands in for characters that XML 1.0 cannot carry at all (most control characters, lone
@@ -46,7 +48,32 @@ public:
         m_out += ">\n";
     }
 
-    void Integer(int level, const wchar_t* name, int value) { Text(level, name, IntToString(value)); }
+    // The order's texts are well-formed UTF-8 already.
+    void Text(int level, const wchar_t* name, const CTesto& value)
+    {
+        Indent(level);
+        m_out += '<';
+        AppendName(name);
+        m_out += '>';
+        AppendEscapedUtf8(value.Utf8());
+        m_out += "</";
+        AppendName(name);
+        m_out += ">\n";
+    }
+
+    void Integer(int level, const wchar_t* name, int value)
+    {
+        char digits[16];
+        const int length = std::snprintf(digits, sizeof digits, "%d", value);
+        Indent(level);
+        m_out += '<';
+        AppendName(name);
+        m_out += '>';
+        m_out.append(digits, static_cast<size_t>(length));
+        m_out += "</";
+        AppendName(name);
+        m_out += ">\n";
+    }
 
 private:
     void Indent(int level) { m_out.append(static_cast<size_t>(level) * 2, ' '); }
@@ -93,6 +120,42 @@ private:
             }
             const bool allowed = (c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
             AppendUtf8(m_out, allowed ? c : kReplacement);
+        }
+    }
+
+    // The same rules as above, for a text that is UTF-8 already: only what XML cannot carry
+    // is replaced, the rest copied as it is.
+    void AppendEscapedUtf8(std::string_view utf8)
+    {
+        size_t i = 0;
+        while (i < utf8.size())
+        {
+            const auto c = static_cast<unsigned char>(utf8[i]);
+            if (c < 0x80)
+            {
+                ++i;
+                switch (c)
+                {
+                case '&': m_out += "&amp;"; continue;
+                case '<': m_out += "&lt;"; continue;
+                case '>': m_out += "&gt;"; continue;
+                case '\r': m_out += "&#13;"; continue;
+                default: break;
+                }
+                if (c >= 0x20 || c == '\t' || c == '\n')
+                    m_out += static_cast<char>(c);
+                else
+                    AppendUtf8(m_out, kReplacement);
+                continue;
+            }
+            const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+            const std::string_view sequence = utf8.substr(i, length);
+            i += length;
+            // U+FFFE and U+FFFF, the only characters of well-formed UTF-8 that XML refuses.
+            if (sequence == "\xEF\xBF\xBE" || sequence == "\xEF\xBF\xBF")
+                AppendUtf8(m_out, kReplacement);
+            else
+                m_out.append(sequence);
         }
     }
 

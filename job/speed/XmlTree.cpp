@@ -10,19 +10,25 @@ constexpr size_t kBlockSize = 64 * 1024;
 
 } // namespace
 
-CXmlTree::CXmlTree() : CXmlTree(static_cast<size_t>(kMaxElementiFileCommessa)) {}
+CXmlTree::CXmlTree(Wanted wanted) : CXmlTree(static_cast<size_t>(kMaxElementiFileCommessa), wanted) {}
 
-CXmlTree::CXmlTree(size_t maxElements) : m_maxElements(maxElements), m_elements(maxElements * sizeof(Element)) {}
+CXmlTree::CXmlTree(size_t maxElements, Wanted wanted)
+    : m_maxElements(maxElements), m_wanted(wanted), m_elements(maxElements * sizeof(Element))
+{
+}
 
 uint32_t CXmlTree::Add(std::string_view name, uint32_t parent)
 {
-    if (m_count >= m_maxElements || !m_elements.Grow((m_count + 1) * sizeof(Element)))
+    if (m_added >= m_maxElements || !m_elements.Grow((m_count + 1) * sizeof(Element)))
         return kNone;
+    ++m_added;
     const auto index = static_cast<uint32_t>(m_count++);
     Element* const elements = Elements();
     Element& added = *new (elements + index) Element();
     added.name = name;
     if (parent != kNone)
+        added.wanted = elements[parent].wanted && (!m_wanted || m_wanted(*this, parent, name));
+    if (parent != kNone && added.wanted)
     {
         Element& p = elements[parent];
         if (p.lastChild == kNone)

@@ -32,13 +32,21 @@ public:
         uint32_t firstChild = kNone;
         uint32_t lastChild = kNone;
         uint32_t next = kNone;
+        // Whether the reader may look at it; see Wanted.
+        bool wanted = true;
     };
     // Elements are placed in raw memory and never destroyed one by one.
     static_assert(std::is_trivially_destructible_v<Element>);
 
-    // At most as many elements as the largest job file has.
-    CXmlTree();
-    explicit CXmlTree(size_t maxElements);
+    // Which elements the reader looks at: one whose parent is kept and `wanted` accepts its
+    // name. The others are still read (their nesting and number count against the bounds), but
+    // never linked into their parent, and their room is given back when they end: a file of
+    // millions of elements nobody reads costs no memory for them.
+    using Wanted = bool (*)(const CXmlTree& tree, uint32_t parent, std::string_view name);
+
+    // At most as many elements as the largest job file has; all of them kept unless `wanted`.
+    explicit CXmlTree(Wanted wanted = nullptr);
+    CXmlTree(size_t maxElements, Wanted wanted = nullptr);
     // Views point into the tree's own storage.
     CXmlTree(const CXmlTree&) = delete;
     CXmlTree& operator=(const CXmlTree&) = delete;
@@ -51,6 +59,13 @@ public:
     // Adds an element as the last child of `parent` (kNone for the root); returns its index,
     // or kNone when the tree already holds as many elements as it may.
     uint32_t Add(std::string_view name, uint32_t parent);
+    // To be called when the element ends: one that is not kept gives its room back, and with it
+    // that of all its children, added after it.
+    void End(uint32_t element)
+    {
+        if (!Elements()[element].wanted)
+            m_count = element;
+    }
     void SetText(uint32_t element, std::string_view text) { Elements()[element].text = text; }
     // Keeps a copy of a text that is not in the parsed bytes for as long as the tree lives.
     std::string_view Keep(std::string_view text);
@@ -65,8 +80,10 @@ private:
     // Elements lie in one reserved stretch and texts in blocks, so that growing never copies
     // what is there: the peak memory of a large document stays that of the document.
     size_t m_maxElements;
+    Wanted m_wanted;
     CBulkMemory m_elements;
     size_t m_count = 0;
+    size_t m_added = 0; // kept or not: the bound is on the elements of the file
     std::deque<std::string> m_blocks;
     std::string* m_block = nullptr; // the block being filled, never grown past its capacity
     std::unordered_set<std::string_view> m_names;

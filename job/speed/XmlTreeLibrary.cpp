@@ -140,7 +140,7 @@ private:
         if (element == CXmlTree::kNone)
             return self.Stop();
         self.m_open.push_back(element);
-        self.m_wantText = true;
+        self.m_wantText = self.m_tree[element].wanted;
     }
 
     static void XMLCALL OnEnd(void* data, const XML_Char*)
@@ -149,8 +149,10 @@ private:
         if (self.m_stopped)
             return;
         self.EndText();
+        self.m_tree.End(self.m_open.back());
         self.m_open.pop_back();
-        self.m_wantText = !self.m_open.empty() && self.m_tree[self.m_open.back()].text.empty();
+        self.m_wantText = !self.m_open.empty() && self.m_tree[self.m_open.back()].wanted &&
+                          self.m_tree[self.m_open.back()].text.empty();
     }
 
     // Called for every line of a text: kept short.
@@ -180,7 +182,7 @@ private:
         if (!m_stopped && !m_open.empty() && !IsWhiteOnly(m_text))
         {
             const uint32_t element = m_open.back();
-            if (m_tree[element].text.empty())
+            if (m_tree[element].wanted && m_tree[element].text.empty())
             {
                 m_tree.SetText(element, m_tree.Keep(std::move(m_text)));
                 // Once an element has its text, the rest of its character data is not wanted.

@@ -156,7 +156,10 @@ private:
         if (element == CXmlTree::kNone)
             return false;
         if (Literal("/>"))
+        {
+            m_tree.End(element);
             return true;
+        }
         // Deeper than any job file: the library decides, with its own bound.
         if (!Literal(">") || m_open.size() >= kMaxDepth)
             return false;
@@ -174,6 +177,7 @@ private:
         SkipSpace();
         if (!Literal(">"))
             return false;
+        m_tree.End(m_open.back());
         m_open.pop_back();
         return true;
     }
@@ -215,7 +219,7 @@ private:
             ++m_p;
         }
         const uint32_t element = m_open.back();
-        if (m_p == start || white || !m_tree[element].text.empty())
+        if (m_p == start || white || !m_tree[element].text.empty() || !m_tree[element].wanted)
             return true;
         const std::string_view raw(start, static_cast<size_t>(m_p - start));
         if (plain)

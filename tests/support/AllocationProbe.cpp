@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 
 // Every allocation of the test program passes through here; only a probe looks at them.
@@ -9,6 +10,21 @@ namespace {
 std::atomic<bool> g_probing{false};
 std::atomic<size_t> g_largest{0};
 std::atomic<size_t> g_total{0};
+// Bytes taken and not yet given back since the probe started, and their most.
+std::atomic<long long> g_live{0};
+std::atomic<long long> g_peak{0};
+
+void Live(void* p, int sign)
+{
+    if (!p || !g_probing.load(std::memory_order_relaxed))
+        return;
+    const long long now = g_live.fetch_add(sign * static_cast<long long>(malloc_usable_size(p))) +
+                          sign * static_cast<long long>(malloc_usable_size(p));
+    long long peak = g_peak.load();
+    while (now > peak && !g_peak.compare_exchange_weak(peak, now))
+    {
+    }
+}
 } // namespace
 
 void* operator new(std::size_t size)
@@ -22,7 +38,10 @@ void* operator new(std::size_t size)
         }
     }
     if (void* p = std::malloc(size ? size : 1))
+    {
+        Live(p, 1);
         return p;
+    }
     throw std::bad_alloc();
 }
 // Replaced as well, or a sanitizer's own nothrow new would hand out memory that the delete
@@ -43,14 +62,17 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept
 {
+    Live(p, -1);
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept
 {
+    Live(p, -1);
     std::free(p);
 }
 void operator delete(void* p, const std::nothrow_t&) noexcept
 {
+    Live(p, -1);
     std::free(p);
 }
 #pragma GCC diagnostic pop
@@ -59,6 +81,8 @@ CAllocationProbe::CAllocationProbe()
 {
     g_largest = 0;
     g_total = 0;
+    g_live = 0;
+    g_peak = 0;
     g_probing = true;
 }
 
@@ -75,4 +99,9 @@ size_t CAllocationProbe::Largest() const
 size_t CAllocationProbe::Total() const
 {
     return g_total.load();
+}
+
+size_t CAllocationProbe::Peak() const
+{
+    return static_cast<size_t>(g_peak.load());
 }

@@ -17,4 +17,6 @@ public:
 
     size_t Largest() const;
     size_t Total() const;
+    // The most memory held at once by what was allocated while the probe lived.
+    size_t Peak() const;
 };

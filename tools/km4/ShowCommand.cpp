@@ -1,65 +1,121 @@
 #include "tools/km4/Command.h"
 #include "tools/km4/StderrReporter.h"
 
-#include "base/NumberFormat.h"
 #include "job/Commessa.h"
 #include "job/JobFileFields.h"
 
+#include <charconv>
+#include <cstdio>
+#include <string>
+
 namespace {
 
-// One value per line: line breaks, tabs and backslashes inside a text are shown as escapes,
-// so that each line of the output stays one field and a script can split it.
-wxString Plain(const wxString& text)
+// The listing goes out as UTF-8 in large pieces: an order of 100,000 entries is millions of
+// lines, and a text may be as long as the file, so nothing is built whole before it is written.
+class CListing
 {
-    wxString out;
-    out.reserve(text.length());
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+public:
+    CListing() { m_out.reserve(kFlushAt + 4096); }
+    ~CListing() { Flush(); }
+    CListing(const CListing&) = delete;
+    CListing& operator=(const CListing&) = delete;
+
+    CListing& operator<<(const char* ascii)
     {
-        const wxUniChar c = *it;
-        if (c == '\\')
-            out += wxS("\\\\");
-        else if (c == '\n')
-            out += wxS("\\n");
-        else if (c == '\r')
-            out += wxS("\\r");
-        else if (c == '\t')
-            out += wxS("\\t");
-        else
-            out += c;
+        m_out.append(ascii);
+        return *this;
     }
-    return out;
-}
+    CListing& operator<<(const wchar_t* ascii)
+    {
+        for (; *ascii; ++ascii)
+            m_out += static_cast<char>(*ascii);
+        return *this;
+    }
+    CListing& operator<<(const wxString& text)
+    {
+        m_out.append(text.utf8_string());
+        return *this;
+    }
+    CListing& operator<<(int value)
+    {
+        char digits[16];
+        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+        m_out.append(digits, end);
+        return *this;
+    }
+    // One value per line: line breaks, tabs and backslashes inside a text are shown as
+    // escapes, so that each line of the output stays one field and a script can split it.
+    CListing& operator<<(const CTesto& text)
+    {
+        for (const char c : text.Utf8())
+        {
+            switch (c)
+            {
+            case '\\': m_out += "\\\\"; break;
+            case '\n': m_out += "\\n"; break;
+            case '\r': m_out += "\\r"; break;
+            case '\t': m_out += "\\t"; break;
+            default: m_out += c;
+            }
+            if (m_out.size() >= kFlushAt)
+                Flush();
+        }
+        return *this;
+    }
+    void EndLine()
+    {
+        m_out += '\n';
+        if (m_out.size() >= kFlushAt)
+            Flush();
+    }
+
+private:
+    static constexpr size_t kFlushAt = 64 * 1024;
+
+    void Flush()
+    {
+        std::fwrite(m_out.data(), 1, m_out.size(), stdout);
+        m_out.clear();
+    }
+
+    std::string m_out;
+};
 
 // "203 (AR 70 Complanare)", or the id alone when the catalogue has no name for it.
-wxString ConNome(int id, const wxString& nome)
+void ConNome(CListing& out, int id, const wxString& nome)
 {
-    return nome.empty() ? IntToString(id) : IntToString(id) + wxS(" (") + Plain(nome) + wxS(")");
+    out << id;
+    if (!nome.empty())
+        out << " (" << CTesto(nome) << ")";
 }
 
-void PrintSerramento(const CSerramento& s, size_t index)
+void PrintSerramento(CListing& out, const CSerramento& s, size_t index)
 {
-    PrintLine(wxString());
-    PrintLine(wxS("Serramento ") + IntToString(static_cast<int>(index)));
+    out.EndLine();
+    out << "Serramento " << static_cast<int>(index);
+    out.EndLine();
     for (const SerramentoField& f : kSerramentoFields)
     {
-        wxString value;
+        out << "  " << f.name << ": ";
         if (f.text)
-            value = Plain(s.*f.text);
+            out << s.*f.text;
         else if (f.integer)
-            value = IntToString(s.*f.integer);
+            out << s.*f.integer;
         else
-            value = IntToString((s.*f.flag) ? 1 : 0);
-        PrintLine(wxS("  ") + wxString(f.name) + wxS(": ") + value);
+            out << ((s.*f.flag) ? 1 : 0);
+        out.EndLine();
     }
-    PrintLine(wxS("  Articoli: ") + IntToString(static_cast<int>(s.Articoli.size())));
+    out << "  Articoli: " << static_cast<int>(s.Articoli.size());
+    out.EndLine();
     if (s.Articoli.empty())
         return;
-    PrintLine(wxS("    Codice\tFinitura\tNPezzi\tQuantita\tDescrCorta\tDescrLunga"));
+    out << "    Codice\tFinitura\tNPezzi\tQuantita\tDescrCorta\tDescrLunga";
+    out.EndLine();
     for (const CArticolo& a : s.Articoli)
     {
-        PrintLine(wxS("    ") + Plain(a.Codice) + wxS("\t") + Plain(a.Finitura) + wxS("\t") + IntToString(a.NPezzi) +
-                  wxS("\t") + IntToString(a.Quantita) + wxS("\t") + Plain(a.DescrCorta) + wxS("\t") +
-                  Plain(a.DescrLunga));
+        out << "    " << a.Codice << "\t" << a.Finitura << "\t" << a.NPezzi << "\t" << a.Quantita << "\t" << a.DescrCorta
+            << "\t" << a.DescrLunga;
+        out.EndLine();
     }
 }
 
@@ -91,13 +147,22 @@ int RunShow(const std::vector<wxString>& args)
     wxString profilo;
     NomiEstrusoreProfilo(cataloguePath, commessa, estrusore, profilo, reporter);
 
-    PrintLine(wxS("File: ") + jobPath);
-    PrintLine(wxS("Cliente: ") + Plain(commessa.Cliente));
-    PrintLine(wxS("Descrizione: ") + Plain(commessa.Descrizione));
-    PrintLine(wxS("Estrusore: ") + ConNome(commessa.Estrusore, estrusore));
-    PrintLine(wxS("Profilo: ") + ConNome(commessa.Profilo, profilo));
-    PrintLine(wxS("Serramenti: ") + IntToString(static_cast<int>(commessa.GetCount())));
+    CListing out;
+    out << "File: " << jobPath;
+    out.EndLine();
+    out << "Cliente: " << commessa.Cliente;
+    out.EndLine();
+    out << "Descrizione: " << commessa.Descrizione;
+    out.EndLine();
+    out << "Estrusore: ";
+    ConNome(out, commessa.Estrusore, estrusore);
+    out.EndLine();
+    out << "Profilo: ";
+    ConNome(out, commessa.Profilo, profilo);
+    out.EndLine();
+    out << "Serramenti: " << static_cast<int>(commessa.GetCount());
+    out.EndLine();
     for (size_t i = 0; i < commessa.GetCount(); ++i)
-        PrintSerramento(commessa.GetSerramento(i), i);
+        PrintSerramento(out, commessa.GetSerramento(i), i);
     return 0;
 }

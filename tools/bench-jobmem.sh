@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Peak memory and CPU of `km4 show` on job files of 10 MB in every hostile shape (a customer
+# text of line breaks, many small elements, a long name, unknown elements nested deep), on the
+# 2,000-entry benchmark order and on a 100,000-window order, each beside its floor in the same
+# run: `xmllint --noout --huge` on the same file, and `km4 show` of an empty order (the bound
+# for memory is three times the file plus that bare start).
+# Usage: tools/bench-jobmem.sh [BUILD_DIR]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-${KM4_BUILD_DIR:-$root/build}}"
+km4="$build/program/km4"
+bench="$build/bench/km4_bench"
+for tool in "$km4" "$bench"; do
+  [ -x "$tool" ] || { echo "no $tool: build the project first (tools/build.sh)" >&2; exit 1; }
+done
+command -v xmllint >/dev/null || { echo "xmllint is missing (package libxml2-utils)" >&2; exit 1; }
+[ -x /usr/bin/time ] || { echo "/usr/bin/time is missing (package time)" >&2; exit 1; }
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+python3 - "$work" <<'PY'
+import sys
+d = sys.argv[1]
+n = 10 * 1000 * 1000
+files = {
+    'empty': '<km4_root/>\n',
+    'breaks': '<km4_root><Cliente>' + '\n' * n + 'x</Cliente></km4_root>\n',
+    'breaks-library': '<!-- --><km4_root><Cliente>' + '\n' * n + 'x</Cliente></km4_root>\n',
+    'elements': '<km4_root>' + '<a/>' * (n // 4) + '</km4_root>\n',
+    'elements-library': '<!-- --><km4_root>' + '<a/>' * (n // 4) + '</km4_root>\n',
+    'long-name': '<km4_root><' + 'n' * n + '/></km4_root>\n',
+}
+unit = '<a>' * 999 + '</a>' * 999
+files['deep'] = '<km4_root>' + unit * (n // len(unit)) + '</km4_root>\n'
+for name, text in files.items():
+    open(f'{d}/{name}.km4', 'w').write(text)
+PY
+KM4_BENCH_JOBFILE="$work/bench-order.km4" "$bench" --benchmark_filter='BM_JobFileSave' --benchmark_min_time=0.01 \
+  >/dev/null 2>&1
+sed 's/^n=4000$/n=100000/' "$root/tools/grid-order.py" >"$work/grid.py"
+python3 "$work/grid.py" "$work/windows-100000.km4"
+
+# CPU (user + system) in ms and peak memory in MB of one run.
+measure() { /usr/bin/time -f '%U %S %M' "$@" 2>&1 >/dev/null | tail -1 | awk '{ printf "%d %.1f", ($1 + $2) * 1000, $3 / 1024 }'; }
+
+read -r bare_cpu bare_peak <<<"$(measure "$km4" show "$work/empty.km4")"
+echo "bare start (km4 show of an empty order): CPU ${bare_cpu} ms, peak ${bare_peak} MB"
+printf '%-22s %8s | %9s %9s %9s | %9s %9s\n' file size "km4 CPU" "km4 peak" "bound" "xml CPU" "xml peak"
+for name in breaks breaks-library elements elements-library long-name deep bench-order windows-100000; do
+  file="$work/$name.km4"
+  mb="$(stat -c %s "$file" | awk '{ printf "%.1f", $1 / 1048576 }')"
+  read -r cpu peak <<<"$(measure "$km4" show "$file")"
+  read -r xcpu xpeak <<<"$(measure xmllint --noout --huge "$file")"
+  bound="$(awk -v s="$mb" -v b="$bare_peak" 'BEGIN { printf "%.1f", 3 * s + b }')"
+  printf '%-22s %6s MB | %6s ms %6s MB %6s MB | %6s ms %6s MB\n' "$name.km4" "$mb" "$cpu" "$peak" "$bound" "$xcpu" "$xpeak"
+done
