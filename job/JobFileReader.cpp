@@ -17,14 +17,18 @@ namespace {
 using Element = CXmlTree::Element;
 
 // Field names are ASCII; element names are compared as the UTF-8 they are.
-bool HasName(const Element& e, const wchar_t* name)
+bool HasName(std::string_view actual, const wchar_t* name)
 {
-    const std::string_view actual = e.name;
     size_t k = 0;
     for (; name[k]; ++k)
         if (k >= actual.size() || actual[k] != static_cast<char>(name[k]))
             return false;
     return k == actual.size();
+}
+
+bool HasName(const Element& e, const wchar_t* name)
+{
+    return HasName(e.name, name);
 }
 
 // The tree's texts are well-formed UTF-8 (both parsers see to it), as the order keeps them.
@@ -67,7 +71,7 @@ bool StartsWith(std::string_view name, std::string_view word)
 bool IsOneOf(std::string_view name, const wchar_t* const* names, size_t count)
 {
     for (size_t k = 0; k < count; ++k)
-        if (HasName(Element{name}, names[k]))
+        if (HasName(name, names[k]))
             return true;
     return false;
 }
@@ -92,14 +96,14 @@ bool Wanted(const CXmlTree& tree, uint32_t parent, std::string_view name)
         if (name == "Articoli")
             return true;
         for (const SerramentoField& f : kSerramentoFields)
-            if (HasName(Element{name}, f.name))
+            if (HasName(name, f.name))
                 return true;
         return false;
     }
     if (StartsWith(p.name, "Articolo"))
     {
         for (const ArticoloField& f : kArticoloFields)
-            if (HasName(Element{name}, f.name))
+            if (HasName(name, f.name))
                 return true;
     }
     return false;

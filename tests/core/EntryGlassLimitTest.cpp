@@ -56,8 +56,10 @@ TEST_F(EntryTest, LargestGlassAndTheRefusalFollowTheHingeList)
             // The figure the recompute names is the one shown.
             const wxString prefix = wxS("NON ESEGUIBILE: spessore massimo del vetro (mm): ");
             if (message.StartsWith(prefix))
+            {
                 EXPECT_EQ(wxS("Spessore max vetro: ") + message.Mid(prefix.length()) + wxS(" mm"),
                           model->TestoSpessoreMassimo());
+            }
         }
         else if (c.tipo != 0 && c.h != 0 && c.glass != 0)
         {

@@ -587,7 +587,9 @@ TEST_F(SalvaCommessaTest, FileChangedSinceReadOrWrittenIsOverwrittenOnlyWhenTheU
                 answer = path;
                 ASSERT_TRUE(Save(wxS("Rossi")));
                 if (loaded)
+                {
                     ASSERT_TRUE(commessa.Load(path, reporter));
+                }
                 const std::string ours = ReadFileBytes(path.utf8_string());
                 change(path.utf8_string());
                 const std::string theirs = ReadFileBytes(path.utf8_string());

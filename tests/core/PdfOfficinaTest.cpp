@@ -121,17 +121,25 @@ TEST(PdfOfficina, OnePagePerWindowWithItsSizesAndPartsList)
         // The texts keep left of the picture; the table starts below it.
         std::vector<std::string> disegno;
         for (const Word& w : run.words)
+        {
             if (w.page == page && InFigura(w))
+            {
                 disegno.push_back(w.text);
+            }
             else if (w.page == page && w.top < kFiguraOfficinaY + kFiguraOfficinaH)
+            {
                 EXPECT_LT(w.right, kFiguraOfficinaX) << w.text;
+            }
+        }
         // The drawing's sizes are text a reader finds; the window too low to draw has none.
         const auto drawn = [&](const std::string& word)
         { return std::find(disegno.begin(), disegno.end(), word) != disegno.end(); };
         EXPECT_EQ(page != 3, drawn(p.larghezza));
         EXPECT_EQ(page != 3, drawn(p.altezza));
         if (page == 2)
+        {
             EXPECT_TRUE(drawn("455"));
+        }
         const Word* codice = Find(run.words, "Codice", page - 1);
         ASSERT_NE(nullptr, codice);
         EXPECT_GT(codice->top, kFiguraOfficinaY + kFiguraOfficinaH);

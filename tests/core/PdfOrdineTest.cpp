@@ -130,7 +130,9 @@ TEST(PdfOrdine, EveryPageHasTheHeadingAndItsNumber)
         SCOPED_TRACE(page);
         EXPECT_EQ(page, headings[page - 1]->page);
         if (page > 1)
+        {
             EXPECT_NEAR(Baseline(CPdfCells::kMargin, 5, 8), TableBaseline(*headings[page - 1]), kToleranceMm);
+        }
         // "Rossi - rossi.km4" on the left, "16/12/2026 - Pagina N di 3" on the right, one line
         // below the page-break line.
         std::string line;

@@ -112,7 +112,9 @@ TEST(ReportHtml, DrawingsOfALargeOrderTrimTheirResolutionToAMemoryBudget)
         EXPECT_LE(dpi, last) << n;
         EXPECT_GE(dpi, 96) << n;
         if (dpi > 96)
+        {
             EXPECT_LE(static_cast<double>(n) * pixels(dpi), 64e6 * 1.0001) << n;
+        }
         last = dpi;
     }
     EXPECT_EQ(kDisegnoDpiStampa, RisoluzioneDisegni(80));
