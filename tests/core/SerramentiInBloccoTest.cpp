@@ -382,7 +382,7 @@ TEST_F(SerramentiInBloccoTest, AnImportAndAGroupChangeAreEachOneStepToUndo)
     const std::vector<CSerramento> importati = commessa.Serramenti;
     ASSERT_EQ(importati.size(), 3u);
     {
-        const CRegistraPasso passo(storia, commessa, wxS("Modifica serramenti selezionati"));
+        const CRegistraPasso passo(storia, commessa, wxS("Modifica serramenti selezionati"), {0, 2});
         ModificaSerramenti(commessa, {0, 2}, {{CampoElenco(wxS("Quantita")), wxS("5")}}, Context(), nullptr);
     }
     const std::vector<CSerramento> modificati = commessa.Serramenti;
