@@ -132,7 +132,18 @@ void CSerramentiList::Ordina(int colonnaVisibile)
 {
     const std::vector<long> selezione = RigheSelezionate();
     m_vista.Ordina(ColonnaModello(colonnaVisibile));
+    MostraOrdine();
     Ricostruisci(selezione);
+}
+
+void CSerramentiList::MostraOrdine()
+{
+    // The arrow follows the sorted column wherever the shown columns put it.
+    const auto posizione = std::find(m_mostrate.begin(), m_mostrate.end(), m_vista.ColonnaOrdine());
+    if (posizione == m_mostrate.end())
+        RemoveSortIndicator();
+    else
+        ShowSortIndicator(static_cast<int>(posizione - m_mostrate.begin()), m_vista.Crescente());
 }
 
 void CSerramentiList::Filtra(const wxString& testo)
@@ -176,6 +187,7 @@ void CSerramentiList::ImpostaColonne(const ColonneVisibili& colonne)
         SetColumnWidth(posizione, HeadingWidth(*this, static_cast<int>(posizione), GetColumnWidth(posizione)));
         m_mostrate.push_back(c);
     }
+    MostraOrdine();
     AdattaColonne();
     Refresh();
 }

@@ -64,6 +64,7 @@ protected:
 
 private:
     void Ricostruisci(const std::vector<long>& selezione);
+    void MostraOrdine();
 
     std::function<const CCommessa*()> m_commessa;
     std::function<NomiCatalogo(const CCommessa&)> m_leggiNomi;
