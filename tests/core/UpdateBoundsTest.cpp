@@ -95,17 +95,6 @@ R Headers(std::size_t total, const std::string& body)
     return r;
 }
 
-std::vector<wxString> FilesIn(const wxString& folder)
-{
-    wxArrayString files;
-    wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
-    std::vector<wxString> names;
-    for (const wxString& f : files)
-        names.push_back(wxFileName(f).GetFullName());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Downloads go to a temporary folder of the test's own, watched for what is left behind.
 class UpdateBoundsTest : public ::testing::Test
 {
@@ -202,7 +191,7 @@ TEST_F(UpdateBoundsTest, ADownloadThatStopsMovingEndsWithItsMessageAndNoFile)
         EXPECT_EQ(wxString(), Download(*CreaDownloader(Url())));
         EXPECT_EQ(std::vector<wxString>{wxString::FromUTF8(c.message)}, reporter.Errors());
         EXPECT_TRUE(reporter.Infos().empty());
-        EXPECT_TRUE(FilesIn(tmp.Path()).empty());
+        EXPECT_TRUE(FileNamesIn(tmp.Path()).empty());
     }
 }
 
@@ -237,7 +226,7 @@ TEST_F(UpdateBoundsTest, CancelFromAnotherThreadEndsAStalledDownload)
     cancel.join();
     EXPECT_EQ(std::vector<wxString>{wxS("Operazione annullata")}, reporter.Infos());
     EXPECT_TRUE(reporter.Errors().empty());
-    EXPECT_TRUE(FilesIn(tmp.Path()).empty());
+    EXPECT_TRUE(FileNamesIn(tmp.Path()).empty());
 }
 
 TEST_F(UpdateBoundsTest, AVersionCheckOnItsOwnThreadHandsBackItsAnswerAndBoxes)
@@ -290,6 +279,6 @@ TEST_F(UpdateBoundsTest, WhatKilledRunsLeftIsRemovedAndNothingElse)
     wxRemoveFile(path);
     std::vector<wxString> expected = kept;
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(expected, FilesIn(tmp.Path()));
+    EXPECT_EQ(expected, FileNamesIn(tmp.Path()));
     EXPECT_TRUE(wxFileName::DirExists(folder));
 }

@@ -63,17 +63,6 @@ private:
     mode_t m_old;
 };
 
-std::vector<wxString> FilesIn(const wxString& folder)
-{
-    wxArrayString files;
-    wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
-    std::vector<wxString> names;
-    for (const wxString& f : files)
-        names.push_back(wxFileName(f).GetFullName());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A progress that cancels after a number of blocks, and remembers what it was told.
 class CProgresso : public IProgressoScaricamento
 {
@@ -138,8 +127,8 @@ protected:
     {
         SCOPED_TRACE(what);
         EXPECT_EQ(oldBytes, ReadFileBytes(path.utf8_string()));
-        EXPECT_EQ(std::vector<wxString>{wxS("Kolmexa4.km4data")}, FilesIn(installed.Path()));
-        EXPECT_TRUE(FilesIn(tmp.Path()).empty());
+        EXPECT_EQ(std::vector<wxString>{wxS("Kolmexa4.km4data")}, FileNamesIn(installed.Path()));
+        EXPECT_TRUE(FileNamesIn(tmp.Path()).empty());
         ASSERT_TRUE(db.IsOpen());
         EXPECT_EQ(wxString(kOld), ServiceRow(db));
         EXPECT_EQ(wxString(kOld), serviceText);
@@ -387,7 +376,7 @@ TEST_F(UpdateTest, CancelInTheMiddleLeavesNothing)
             CProgresso progresso(3);
             // While it runs, the download is one "KM4" file in the temporary folder.
             progresso.during = [&]
-            { EXPECT_TRUE(FilesIn(tmp.Path()).size() == 1 && FilesIn(tmp.Path())[0].StartsWith(wxS("KM4"))); };
+            { EXPECT_TRUE(FileNamesIn(tmp.Path()).size() == 1 && FileNamesIn(tmp.Path())[0].StartsWith(wxS("KM4"))); };
             EXPECT_FALSE(Install(*backend.create(), progresso)) << what;
             EXPECT_EQ(3, progresso.calls) << what;
             EXPECT_EQ(withLength ? r.body.size() : 0u, progresso.lastTotal) << what;
@@ -422,8 +411,8 @@ TEST_F(UpdateTest, SuccessfulUpdateOpensTheNewCatalogueAndLeavesNothingBehind)
             EXPECT_EQ(wxString(kNew), serviceText) << what;
             ASSERT_TRUE(db.IsOpen());
             EXPECT_EQ(wxString(kNew), ServiceRow(db));
-            EXPECT_EQ(std::vector<wxString>{wxS("Kolmexa4.km4data")}, FilesIn(installed.Path())) << what;
-            EXPECT_TRUE(FilesIn(tmp.Path()).empty()) << what;
+            EXPECT_EQ(std::vector<wxString>{wxS("Kolmexa4.km4data")}, FileNamesIn(installed.Path())) << what;
+            EXPECT_TRUE(FileNamesIn(tmp.Path()).empty()) << what;
         }
     }
 }
@@ -468,8 +457,8 @@ TEST_F(UpdateTest, ModelOffersWhatIsNewerAndInstallsTheCatalogue)
     EXPECT_EQ(std::vector<wxString>{wxS("Aggiornamento archivi terminato")}, reporter.Infos());
     EXPECT_TRUE(model.chiudi);
     EXPECT_EQ(wxString(kNew), serviceText);
-    EXPECT_EQ(std::vector<wxString>{wxS("Kolmexa4.km4data")}, FilesIn(installed.Path()));
-    EXPECT_TRUE(FilesIn(tmp.Path()).empty());
+    EXPECT_EQ(std::vector<wxString>{wxS("Kolmexa4.km4data")}, FileNamesIn(installed.Path()));
+    EXPECT_TRUE(FileNamesIn(tmp.Path()).empty());
 }
 
 TEST_F(UpdateTest, ProgramDownloadOpensOnlyAnHttpAddress)
@@ -610,9 +599,9 @@ TEST_F(UpdateTest, AUserWhoCannotChangeTheProgramFolderGetsACopyOfTheirOwn)
         EXPECT_EQ(0644, ModeOf(copia));
         EXPECT_EQ(copia, CatalogueFileOf(db));
         EXPECT_EQ(wxString(kNew), serviceText);
-        EXPECT_EQ(std::vector<wxString>{wxS("Kolmexa4.km4data")}, FilesIn(installed.Path()));
-        EXPECT_EQ(std::vector<wxString>{wxS("Kolmexa4.km4data")}, FilesIn(UserCatalogueFolder()));
-        EXPECT_TRUE(FilesIn(tmp.Path()).empty());
+        EXPECT_EQ(std::vector<wxString>{wxS("Kolmexa4.km4data")}, FileNamesIn(installed.Path()));
+        EXPECT_EQ(std::vector<wxString>{wxS("Kolmexa4.km4data")}, FileNamesIn(UserCatalogueFolder()));
+        EXPECT_TRUE(FileNamesIn(tmp.Path()).empty());
 
         // The next start takes the newer user copy.
         EXPECT_EQ(copia, ScegliCatalogo(installed.Path()).path);
@@ -629,7 +618,7 @@ TEST_F(UpdateTest, AUserWhoCannotChangeTheProgramFolderGetsACopyOfTheirOwn)
         EXPECT_TRUE(reporter.Errors()[0].Contains(wxS("KM4_KIT_BASE"))) << reporter.Errors()[0];
         EXPECT_EQ(newCatalogue, ReadFileBytes(copia.utf8_string()));
         EXPECT_EQ(copia, CatalogueFileOf(db));
-        EXPECT_EQ(std::vector<wxString>{wxS("Kolmexa4.km4data")}, FilesIn(UserCatalogueFolder()));
+        EXPECT_EQ(std::vector<wxString>{wxS("Kolmexa4.km4data")}, FileNamesIn(UserCatalogueFolder()));
     }
 }
 
@@ -704,7 +693,9 @@ TEST_F(UpdateTest, ModelLabelsFollowEveryState)
         EXPECT_EQ(wxString::FromUTF8(c.ricerca), model.EtichettaRicerca());
         EXPECT_EQ(c.scaricamento != nullptr, model.mostraScaricamento);
         if (c.scaricamento)
+        {
             EXPECT_EQ(wxString::FromUTF8(c.scaricamento), model.EtichettaScaricamento());
+        }
         EXPECT_EQ(wxString::FromUTF8(c.archivi), model.EtichettaVersioneArchivi());
         EXPECT_EQ(c.chiudi, model.chiudi);
         EXPECT_EQ(c.stato == StatoAggiornamenti::Completato, model.CatalogoAggiornato());

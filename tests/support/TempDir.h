@@ -2,12 +2,15 @@
 
 #include "support/WxStringPrint.h"
 
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/string.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class CTempDir
@@ -45,3 +48,15 @@ public:
 private:
     wxString m_path;
 };
+
+// The names of the files in `folder` (hidden ones too, none below it), sorted.
+inline std::vector<wxString> FileNamesIn(const wxString& folder)
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    std::vector<wxString> names;
+    for (const wxString& f : files)
+        names.push_back(wxFileName(f).GetFullName());
+    std::sort(names.begin(), names.end());
+    return names;
+}
