@@ -38,6 +38,41 @@ struct CPdfCells::Pendenti
     std::vector<cairo_glyph_t> glyphs;
 };
 
+// A cell's lines: most texts fit their cell and are their own one line, shown straight from
+// the caller's text; only a wrapped text is cut into lines of its own, in strings whose room
+// is kept for the next row's.
+struct CPdfCells::RigheCella
+{
+    std::string_view sola;
+    std::vector<std::string> divise;
+    size_t quante = 0;
+    bool divisa = false;
+
+    void Una(std::string_view text)
+    {
+        sola = text;
+        quante = 1;
+        divisa = false;
+    }
+    void Nessuna()
+    {
+        quante = 0;
+        divisa = false;
+    }
+    // Appends a line of a wrapped text and returns it to be filled.
+    std::string& Nuova()
+    {
+        divisa = true;
+        if (quante == divise.size())
+            divise.emplace_back();
+        std::string& riga = divise[quante++];
+        riga.clear();
+        return riga;
+    }
+    size_t size() const { return quante; }
+    std::string_view operator[](size_t k) const { return divisa ? std::string_view(divise[k]) : sola; }
+};
+
 namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
@@ -224,31 +259,47 @@ const GlifoPdf& CPdfCells::Glyph(uint32_t c, const char* utf8, size_t length)
     return glifo;
 }
 
-template <typename Each> void CPdfCells::ForEachGlyph(const std::string& utf8, Each each)
+template <typename Each> void CPdfCells::ForEachGlyph(std::string_view utf8, Each each)
 {
     if (!m_font)
         SetFont(wxS("Arial"), wxString(), 12);
     const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
     const size_t size = utf8.size();
+    // The smallest code point a sequence of each length may carry: a longer one is malformed.
+    static constexpr uint32_t kMinimo[] = {0, 0, 0x80, 0x800, 0x10000};
     for (size_t i = 0; i < size;)
     {
-        const size_t n = std::min(Utf8Length(bytes[i]), size - i);
+        const size_t n = Utf8Length(bytes[i]);
+        bool valid = n <= size - i && (n == 1 ? bytes[i] < 0x80 : true);
         uint32_t c = n == 1 ? bytes[i] : bytes[i] & (0x7F >> n);
-        for (size_t k = 1; k < n; ++k)
+        for (size_t k = 1; valid && k < n; ++k)
+        {
+            valid = (bytes[i + k] & 0xC0) == 0x80;
             c = (c << 6) | (bytes[i + k] & 0x3F);
-        each(Glyph(c, utf8.data() + i, n));
-        i += n;
+        }
+        // A text that is not UTF-8 would stop the PDF writer for good: each stray byte shows
+        // as the replacement character instead.
+        if (valid && c >= kMinimo[n] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF))
+        {
+            each(Glyph(c, utf8.data() + i, n));
+            i += n;
+        }
+        else
+        {
+            each(Glyph(0xFFFD, "\xEF\xBF\xBD", 3));
+            ++i;
+        }
     }
 }
 
-double CPdfCells::TextWidth(const std::string& utf8)
+double CPdfCells::TextWidth(std::string_view utf8)
 {
     double width = 0;
     ForEachGlyph(utf8, [&width](const GlifoPdf& g) { width += g.advance; });
     return width;
 }
 
-void CPdfCells::Text(double x, double baseline, const std::string& utf8)
+void CPdfCells::Text(double x, double baseline, std::string_view utf8)
 {
     if (utf8.empty() || !Disegna())
         return;
@@ -281,24 +332,24 @@ void CPdfCells::Cell(double w, double h, const wxString& text, PdfAlign align)
 // The lines of a text that fit in `width`: broken at line feeds, then between words, and a
 // word wider than the whole width between its characters. Widths are summed piece by piece
 // (the toy font interface does not kern), so a long text costs one measure per word.
-std::vector<std::string> CPdfCells::Wrap(const std::string& utf8, double width)
+void CPdfCells::Wrap(std::string_view utf8, double width, RigheCella& lines)
 {
-    std::vector<std::string> lines;
-    if (TextWidth(utf8) <= width && utf8.find('\n') == std::string::npos)
+    if (utf8.find('\n') == std::string_view::npos && TextWidth(utf8) <= width)
     {
-        lines.push_back(utf8);
-        return lines;
+        lines.Una(utf8);
+        return;
     }
+    lines.Nessuna();
     const double space = TextWidth(" ");
     size_t start = 0;
     while (start <= utf8.size())
     {
         size_t end = utf8.find('\n', start);
-        if (end == std::string::npos)
+        if (end == std::string_view::npos)
             end = utf8.size();
-        std::string paragraph = utf8.substr(start, end - start);
+        std::string_view paragraph = utf8.substr(start, end - start);
         if (!paragraph.empty() && paragraph.back() == '\r')
-            paragraph.pop_back();
+            paragraph.remove_suffix(1);
         start = end + 1;
 
         std::string line;
@@ -308,7 +359,7 @@ std::vector<std::string> CPdfCells::Wrap(const std::string& utf8, double width)
         while (pos < paragraph.size())
         {
             const size_t wordEnd = std::min(paragraph.find(' ', pos), paragraph.size());
-            std::string word = paragraph.substr(pos, wordEnd - pos);
+            std::string word(paragraph.substr(pos, wordEnd - pos));
             pos = wordEnd + 1;
             if (word.empty())
                 continue;
@@ -324,7 +375,7 @@ std::vector<std::string> CPdfCells::Wrap(const std::string& utf8, double width)
             }
             if (!line.empty())
             {
-                lines.push_back(line);
+                lines.Nuova() = line;
                 any = true;
             }
             line.clear();
@@ -339,7 +390,7 @@ std::vector<std::string> CPdfCells::Wrap(const std::string& utf8, double width)
                 while (cut < word.size())
                 {
                     const size_t n = Utf8Length(static_cast<unsigned char>(word[cut]));
-                    const double w = TextWidth(word.substr(cut, n));
+                    const double w = TextWidth(std::string_view(word).substr(cut, n));
                     if (cut > 0 && cutWidth + w > width)
                         break;
                     cutWidth += w;
@@ -349,7 +400,7 @@ std::vector<std::string> CPdfCells::Wrap(const std::string& utf8, double width)
                 }
                 if (afterMark > 0 && afterMark < cut)
                     cut = afterMark;
-                lines.push_back(word.substr(0, cut));
+                lines.Nuova() = word.substr(0, cut);
                 any = true;
                 word.erase(0, cut);
                 wordWidth = TextWidth(word);
@@ -358,26 +409,37 @@ std::vector<std::string> CPdfCells::Wrap(const std::string& utf8, double width)
             lineWidth = wordWidth;
         }
         if (!line.empty() || !any)
-            lines.push_back(line);
+            lines.Nuova() = line;
         if (end == utf8.size())
             break;
     }
-    return lines;
 }
 
-void CPdfCells::Row(const std::vector<PdfCella>& cells, double h)
+void CPdfCells::Row(std::initializer_list<PdfCella> row, double h)
 {
     if (!m_pageOpen)
         AddPage();
-    const size_t n = cells.size();
-    std::vector<std::vector<std::string>> lines(n);
-    std::vector<double> room(n);
+    const PdfCella* const cells = row.begin();
+    const size_t n = row.size();
+    // A page break inside the row draws the next page's header and this page's footer, rows
+    // of their own: each row has its own lines after those of the rows it is drawn inside.
+    const size_t base = m_righeInUso;
+    if (m_righe.size() < base + n)
+        m_righe.resize(base + n);
+    m_righeInUso = base + n;
+    const auto lines = [this, base](size_t i) -> RigheCella& { return m_righe[base + i]; };
     // A text may reach its cell's right edge: the next cell's text starts one cell margin
     // further on. A right-aligned text (a number) keeps its place whole; the text of the cell
     // on its left may use the room it leaves free, or must stop short of it when it reaches
     // into that cell, half a cell margin apart.
+    double room[8];
+    std::vector<double> moreRoom(n > std::size(room) ? n : 0);
+    double* const rooms = n > std::size(room) ? moreRoom.data() : room;
     for (size_t i = 0; i < n; ++i)
-        room[i] = cells[i].w - kCellMargin;
+    {
+        rooms[i] = cells[i].w - kCellMargin;
+        lines(i).Nessuna();
+    }
     for (size_t i = 0; i < n; ++i)
     {
         if (cells[i].align != PdfAlign::Right)
@@ -385,19 +447,19 @@ void CPdfCells::Row(const std::vector<PdfCella>& cells, double h)
         double width = 0;
         if (!cells[i].text.empty())
         {
-            lines[i].push_back(Utf8Text(cells[i].text));
-            width = TextWidth(lines[i].front());
+            lines(i).Una(cells[i].text);
+            width = TextWidth(cells[i].text);
         }
         if (i > 0 && cells[i - 1].align == PdfAlign::Left)
-            room[i - 1] += cells[i].w - kCellMargin - width - kCellMargin / 2;
+            rooms[i - 1] += cells[i].w - kCellMargin - width - kCellMargin / 2;
     }
     size_t tallest = 1;
     for (size_t i = 0; i < n; ++i)
     {
         if (cells[i].align == PdfAlign::Right || cells[i].text.empty())
             continue;
-        lines[i] = Wrap(Utf8Text(cells[i].text), room[i]);
-        tallest = std::max(tallest, lines[i].size());
+        Wrap(cells[i].text, rooms[i], lines(i));
+        tallest = std::max(tallest, lines(i).size());
     }
 
     const double lineH = kInterlinea * m_fontSizeMm;
@@ -422,12 +484,12 @@ void CPdfCells::Row(const std::vector<PdfCella>& cells, double h)
         double cx = x;
         for (size_t i = 0; i < n; ++i)
         {
-            for (size_t k = first; k < std::min(first + fit, lines[i].size()); ++k)
+            for (size_t k = first; k < std::min(first + fit, lines(i).size()); ++k)
             {
                 const double baseline = m_y + h / 2 + 0.3 * m_fontSizeMm + (k - first) * lineH;
                 const double dx =
-                    cells[i].align == PdfAlign::Right ? cells[i].w - kCellMargin - TextWidth(lines[i][k]) : kCellMargin;
-                Text(cx + dx, baseline, lines[i][k]);
+                    cells[i].align == PdfAlign::Right ? cells[i].w - kCellMargin - TextWidth(lines(i)[k]) : kCellMargin;
+                Text(cx + dx, baseline, lines(i)[k]);
             }
             cx += cells[i].w;
         }
@@ -440,8 +502,9 @@ void CPdfCells::Row(const std::vector<PdfCella>& cells, double h)
         }
     }
     m_x = x;
-    for (const PdfCella& c : cells)
-        m_x += c.w;
+    for (size_t i = 0; i < n; ++i)
+        m_x += cells[i].w;
+    m_righeInUso = base;
 }
 
 void CPdfCells::Ln()

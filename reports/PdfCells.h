@@ -18,8 +18,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct _cairo;
@@ -39,11 +41,13 @@ enum class PdfModo
 
 // One cell of a row. A left-aligned text wider than the cell wraps inside it; a right-aligned
 // one (a number) stays whole and may reach into the cell on its left, whose text then wraps
-// short of it, so that nothing is printed over it.
+// short of it, so that nothing is printed over it. The text is well-formed UTF-8 (Utf8Text,
+// or a job's CTesto as read), held by the caller while the row is drawn: a table of thousands
+// of rows is drawn without a copy of its texts.
 struct PdfCella
 {
     double w;
-    wxString text;
+    std::string_view text;
     PdfAlign align = PdfAlign::Left;
 };
 
@@ -76,7 +80,7 @@ public:
     // grows by one line height per extra line. The whole row moves to a new page when it
     // does not fit; a row taller than a page continues on the next. The cursor moves to the
     // row's right; a line advance then goes below its tallest cell.
-    void Row(const std::vector<PdfCella>& cells, double h);
+    void Row(std::initializer_list<PdfCella> cells, double h);
     // Cursor to the left margin, down by the height of the last cell.
     void Ln();
 
@@ -105,14 +109,14 @@ private:
     // Starts a new page below the page-break line, keeping the cursor's x.
     void PageBreak();
     struct Pendenti;
-    std::vector<std::string> Wrap(const std::string& utf8, double width);
+    void Wrap(std::string_view utf8, double width, RigheCella& lines);
     // The glyph of the character c, whose UTF-8 bytes are utf8, length long, in the current font.
     const GlifoPdf& Glyph(uint32_t c, const char* utf8, size_t length);
-    template <typename Each> void ForEachGlyph(const std::string& utf8, Each each);
-    double TextWidth(const std::string& utf8);
+    template <typename Each> void ForEachGlyph(std::string_view utf8, Each each);
+    double TextWidth(std::string_view utf8);
     // Texts are gathered and shown together, a run of one font at a time: far fewer calls
     // into the PDF writer than one per cell.
-    void Text(double x, double baseline, const std::string& utf8);
+    void Text(double x, double baseline, std::string_view utf8);
     void Flush();
 
     PdfModo m_modo;
@@ -123,6 +127,9 @@ private:
     std::shared_ptr<TestiPdf> m_testi;
     struct TestiFont* m_font = nullptr;
     std::unique_ptr<Pendenti> m_pendenti;
+    // The lines of each cell of the row being drawn, kept from row to row with their room.
+    std::vector<RigheCella> m_righe;
+    size_t m_righeInUso = 0;
     std::function<void()> m_header;
     std::function<void(int, int)> m_footer;
     double m_x = kMargin;

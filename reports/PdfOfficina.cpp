@@ -27,7 +27,7 @@ struct TestiPagina
     wxString altezza = _("Altezza:");
     wxString spessoreVetro = _("Sp. vetro:");
     wxString larghezzaAffiancata = _("Larghezza anta affiancata:");
-    wxString colonne[5] = {_("Codice"), _("Finitura"), _("Nr"), _("Descrizione"), _("Tot")};
+    IntestazioneTabella colonne{{_("Codice"), _("Finitura"), _("Nr"), _("Descrizione"), _("Tot")}};
 };
 
 void PaginaSerramento(CPdfCells& pdf, const IntestazioneStampa& intestazione, const TestiPagina& testi,
@@ -64,12 +64,13 @@ void PaginaSerramento(CPdfCells& pdf, const IntestazioneStampa& intestazione, co
     // The table starts one empty line below the texts or the picture, whichever ends lower.
     pdf.SetY(std::max(pdf.GetY(), kFiguraOfficinaY + kFiguraOfficinaH) + kAltezzaTitolo);
     pdf.SetFont(wxS("Arial"), wxString(), 8);
-    const wxString(&intestazioneColonne)[5] = testi.colonne;
-    RigaTabella(pdf, intestazioneColonne);
-    pdf.SetHeader([&pdf, &intestazioneColonne] { RigaTabella(pdf, intestazioneColonne); });
+    const IntestazioneTabella& intestazioneColonne = testi.colonne;
+    intestazioneColonne.Disegna(pdf);
+    pdf.SetHeader([&pdf, &intestazioneColonne] { intestazioneColonne.Disegna(pdf); });
+    // The parts list's texts are UTF-8 as the job holds them.
     for (const CArticolo& l : e.Articoli)
-        RigaTabella(pdf, {l.Codice, l.Finitura, IntToStringOrEmpty(l.Quantita), l.DescrCorta,
-                          IntToStringOrEmpty(TotaleRiga(l, e))});
+        RigaTabella(pdf, {l.Codice.Utf8(), l.Finitura.Utf8(), Cifre(l.Quantita, true), l.DescrCorta.Utf8(),
+                          Cifre(TotaleRiga(l, e), true)});
     pdf.SetHeader(nullptr);
 }
 

@@ -1,7 +1,7 @@
 #include "reports/PdfOrdine.h"
 
-#include "base/NumberFormat.h"
 #include "reports/PdfStampa.h"
+#include "reports/Utf8Text.h"
 
 #include <wx/intl.h>
 
@@ -28,12 +28,18 @@ void DisegnaPdfOrdine(CPdfCells& pdf, const IntestazioneStampa& intestazione, co
     }
 
     pdf.SetFont(wxS("Arial"), wxString(), 8);
-    const wxString intestazioneColonne[5] = {_("Codice"), _("Finitura"), _("Pz"), _("Descrizione"), _("Conf")};
-    RigaTabella(pdf, intestazioneColonne);
+    const IntestazioneTabella intestazioneColonne({_("Codice"), _("Finitura"), _("Pz"), _("Descrizione"), _("Conf")});
+    intestazioneColonne.Disegna(pdf);
     // Every further page starts with the column heading, so that each sheet reads alone.
-    pdf.SetHeader([&pdf, &intestazioneColonne] { RigaTabella(pdf, intestazioneColonne); });
+    pdf.SetHeader([&pdf, &intestazioneColonne] { intestazioneColonne.Disegna(pdf); });
+    std::string codice, finitura, descrizione;
     for (const auto& [key, t] : totali)
-        RigaTabella(pdf, {t.Codice, t.Finitura, IntToString(t.Totale), t.DescrCorta, IntToString(t.NPezzi)});
+    {
+        codice = Utf8Text(t.Codice);
+        finitura = Utf8Text(t.Finitura);
+        descrizione = Utf8Text(t.DescrCorta);
+        RigaTabella(pdf, {codice, finitura, Cifre(t.Totale), descrizione, Cifre(t.NPezzi)});
+    }
     pdf.SetHeader(nullptr);
 }
 

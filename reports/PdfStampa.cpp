@@ -1,7 +1,11 @@
 #include "reports/PdfStampa.h"
 
+#include "reports/Utf8Text.h"
+
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
+
+#include <charconv>
 
 namespace pdf_stampa
 {
@@ -19,7 +23,8 @@ constexpr double kPiedeDestra = 58;
 void RigaTitolo(CPdfCells& pdf, const wxString& text, double larghezza)
 {
     pdf.Cell(kRientro, 0, wxString());
-    pdf.Row({{larghezza, text}}, kAltezzaTitolo);
+    const std::string utf8 = Utf8Text(text);
+    pdf.Row({{larghezza, utf8}}, kAltezzaTitolo);
     pdf.Ln();
 }
 
@@ -31,7 +36,7 @@ void RigheTitolo(CPdfCells& pdf, const wxString& text, double larghezza)
         RigaTitolo(pdf, lines.GetNextToken(), larghezza);
 }
 
-void RigaTabella(CPdfCells& pdf, const wxString (&cells)[5])
+void RigaTabella(CPdfCells& pdf, const std::string_view (&cells)[5])
 {
     pdf.Cell(kRientro, 0, wxString());
     pdf.Row({{kColonne[0], cells[0]},
@@ -41,6 +46,24 @@ void RigaTabella(CPdfCells& pdf, const wxString (&cells)[5])
              {kColonne[4], cells[4], PdfAlign::Right}},
             kAltezzaRiga);
     pdf.Ln();
+}
+
+IntestazioneTabella::IntestazioneTabella(const wxString (&colonne)[5])
+{
+    for (size_t i = 0; i < std::size(m_testi); ++i)
+        m_testi[i] = Utf8Text(colonne[i]);
+}
+
+void IntestazioneTabella::Disegna(CPdfCells& pdf) const
+{
+    RigaTabella(pdf, {m_testi[0], m_testi[1], m_testi[2], m_testi[3], m_testi[4]});
+}
+
+Cifre::Cifre(int value, bool zeroVuoto)
+{
+    if (value == 0 && zeroVuoto)
+        return;
+    m_lunghezza = static_cast<size_t>(std::to_chars(m_cifre, m_cifre + sizeof m_cifre, value).ptr - m_cifre);
 }
 
 void Logo(CPdfCells& pdf, const wxString& cartellaImmagini)
@@ -54,13 +77,13 @@ void PiedeDiPagina(CPdfCells& pdf, const IntestazioneStampa& intestazione)
         [&pdf, intestazione](int pagina, int pagine)
         {
             const PiedePagina piede = TestiPiedePagina(intestazione, pagina, pagine);
+            const std::string sinistra = Utf8Text(piede.sinistra), destra = Utf8Text(piede.destra);
             pdf.SetFont(wxS("Arial"), wxString(), 8);
             pdf.SetY(kPiedeY);
             pdf.Cell(kRientro, 0, wxString());
             // One line: the date and page number keep their place, the customer and file name
             // take what is left and wrap below it only when they must.
-            pdf.Row({{178 - kPiedeDestra, piede.sinistra}, {kPiedeDestra, piede.destra, PdfAlign::Right}},
-                    kAltezzaRiga);
+            pdf.Row({{178 - kPiedeDestra, sinistra}, {kPiedeDestra, destra, PdfAlign::Right}}, kAltezzaRiga);
         });
 }
 

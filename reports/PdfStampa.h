@@ -8,6 +8,9 @@
 
 #include <wx/string.h>
 
+#include <string>
+#include <string_view>
+
 namespace pdf_stampa
 {
 
@@ -24,8 +27,32 @@ constexpr double kColonne[] = {18, 14, 6, 130, 10};
 void RigaTitolo(CPdfCells& pdf, const wxString& text, double larghezza = kLarghezzaTitolo);
 // One heading line per non-empty line of the text.
 void RigheTitolo(CPdfCells& pdf, const wxString& text, double larghezza = kLarghezzaTitolo);
-// A table row: the texts of code, finish, quantity, description, quantity.
-void RigaTabella(CPdfCells& pdf, const wxString (&cells)[5]);
+// A table row: the texts of code, finish, quantity, description, quantity, in UTF-8.
+void RigaTabella(CPdfCells& pdf, const std::string_view (&cells)[5]);
+
+// The five column headings, turned into UTF-8 once for the pages that repeat them.
+class IntestazioneTabella
+{
+public:
+    explicit IntestazioneTabella(const wxString (&colonne)[5]);
+    void Disegna(CPdfCells& pdf) const;
+
+private:
+    std::string m_testi[5];
+};
+
+// A number's digits as IntToString writes them, without a string of its own; 0 as no text
+// when `zeroVuoto`, as IntToStringOrEmpty.
+class Cifre
+{
+public:
+    explicit Cifre(int value, bool zeroVuoto = false);
+    operator std::string_view() const { return {m_cifre, m_lunghezza}; }
+
+private:
+    char m_cifre[12];
+    size_t m_lunghezza = 0;
+};
 
 // "LogoTarvoStampe.png" of the images folder at the top right of the page.
 void Logo(CPdfCells& pdf, const wxString& cartellaImmagini);
