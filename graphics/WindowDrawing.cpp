@@ -8,6 +8,8 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace
 {
@@ -37,15 +39,19 @@ const RodLetter kRodLetters[] = {{'A', "ASTA A: "}, {'B', "ASTA B: "}, {'C', "AS
 // untranslated: a list computed in yet another language shows the letters alone.
 wxString RodLabel(const CSerramento& s, const RodLetter& rod)
 {
-    const wxString untranslated = wxString::FromUTF8(rod.prefix);
-    const wxString prefixes[] = {wxGetTranslation(untranslated), untranslated};
+    // Compared as the job holds its texts, in UTF-8: a page is drawn without turning every
+    // line of its parts list into a string of the toolkit's.
+    const std::string prefixes[] = {wxGetTranslation(wxString::FromUTF8(rod.prefix)).utf8_string(), rod.prefix};
     for (const CArticolo& line : s.Articoli)
-        for (const wxString& prefix : prefixes)
+        for (const std::string& prefix : prefixes)
         {
-            wxString rest;
-            if (!line.DescrCorta.StartsWith(prefix, &rest))
+            const std::string_view descr = line.DescrCorta.Utf8();
+            if (descr.substr(0, prefix.size()) != prefix)
                 continue;
-            const wxString what = line.Codice.empty() ? rest.Strip(wxString::both) : line.Codice.Get();
+            const wxString what = line.Codice.empty()
+                                      ? wxString::FromUTF8(descr.data() + prefix.size(), descr.size() - prefix.size())
+                                            .Strip(wxString::both)
+                                      : line.Codice.Get();
             return what.empty() ? wxString(rod.letter) : wxString(rod.letter) + wxS(" ") + what;
         }
     return wxString(rod.letter);
