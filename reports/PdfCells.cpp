@@ -134,17 +134,22 @@ void CPdfCells::ClosePage()
     if (m_footer)
     {
         // The footer is drawn where it is, below the page-break line, and may change the font.
-        const double x = m_x, y = m_y, lastH = m_lastH, size = m_fontSizeMm;
+        const double x = m_x, y = m_y, lastH = m_lastH;
         TestiFont* const font = m_font;
-        Flush();
-        cairo_save(m_cr);
+        const wxString family = m_fontFamily, style = m_fontStyle;
+        const double sizePt = m_fontSizePt;
         m_noBreak = true;
         m_footer(m_pagina, m_pagine);
         m_noBreak = false;
-        Flush();
-        cairo_restore(m_cr);
-        m_x = x, m_y = y, m_lastH = lastH, m_fontSizeMm = size;
-        m_font = font;
+        // A footer in the page's font adds its words to the page's last run of text.
+        if (font)
+            SetFont(family, style, sizePt);
+        else
+        {
+            Flush();
+            m_font = nullptr;
+        }
+        m_x = x, m_y = y, m_lastH = lastH;
     }
 }
 
@@ -182,11 +187,18 @@ void CPdfCells::PageBreak()
 
 void CPdfCells::SetFont(const wxString& family, const wxString& style, double sizePt)
 {
+    // Every page sets its fonts afresh: the same font again changes nothing and keeps the
+    // texts gathered so far in one run.
+    if (m_font && sizePt == m_fontSizePt && family == m_fontFamily && style == m_fontStyle)
+        return;
     const cairo_font_weight_t weight = style.Upper().Contains(wxS("B")) ? CAIRO_FONT_WEIGHT_BOLD
                                                                         : CAIRO_FONT_WEIGHT_NORMAL;
     const cairo_font_slant_t slant = style.Upper().Contains(wxS("I")) ? CAIRO_FONT_SLANT_ITALIC
                                                                       : CAIRO_FONT_SLANT_NORMAL;
     Flush();
+    m_fontFamily = family;
+    m_fontStyle = style;
+    m_fontSizePt = sizePt;
     cairo_select_font_face(m_cr, Utf8Text(family).c_str(), slant, weight);
     m_fontSizeMm = sizePt / kPointsPerMm;
     cairo_set_font_size(m_cr, m_fontSizeMm);

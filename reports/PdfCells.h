@@ -138,6 +138,10 @@ private:
     double m_pageTop = kMargin;
     double m_lastH = 0;
     double m_fontSizeMm = 0;
+    // The font as last set, to know a change from a repetition.
+    wxString m_fontFamily;
+    wxString m_fontStyle;
+    double m_fontSizePt = 0;
     int m_pagina = 0;
     int m_pagine = 0;
     bool m_pageOpen = false;
