@@ -51,6 +51,7 @@ void RaggruppaArticoli(const CCommessa& commessa, TotaliArticoli& totali)
         }
     }
     for (const auto& [utf8, g] : gruppi)
-        totali.emplace(wxString::FromUTF8(utf8.data(), utf8.size()),
-                       TotaleArticolo{g.prima->Codice, g.prima->DescrCorta, g.prima->Finitura, g.prima->NPezzi, g.totale});
+        totali.emplace(
+            wxString::FromUTF8(utf8.data(), utf8.size()),
+            TotaleArticolo{g.prima->Codice, g.prima->DescrCorta, g.prima->Finitura, g.prima->NPezzi, g.totale});
 }

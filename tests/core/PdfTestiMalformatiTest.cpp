@@ -24,12 +24,9 @@ TEST(PdfTestiMalformati, StrayBytesShowAsReplacementCharacterAndThePageIsMade)
     };
     const std::string kSostituto = "\xEF\xBF\xBD";
     const Caso casi[] = {
-        {"continuation byte alone", "Kit\x80", 1},
-        {"sequence cut short", "Kit\xC3", 1},
-        {"two bytes for an ASCII letter", "Kit\xC1\x81", 2},
-        {"encoded surrogate", "Kit\xED\xA0\x80", 3},
-        {"beyond U+10FFFF", "Kit\xF4\x90\x80\x80", 4},
-        {"lead byte that starts nothing", "Kit\xFF", 1},
+        {"continuation byte alone", "Kit\x80", 1},           {"sequence cut short", "Kit\xC3", 1},
+        {"two bytes for an ASCII letter", "Kit\xC1\x81", 2}, {"encoded surrogate", "Kit\xED\xA0\x80", 3},
+        {"beyond U+10FFFF", "Kit\xF4\x90\x80\x80", 4},       {"lead byte that starts nothing", "Kit\xFF", 1},
     };
     for (const Caso& c : casi)
     {
