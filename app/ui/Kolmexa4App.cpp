@@ -1,6 +1,7 @@
 #include "app/ui/Kolmexa4App.h"
 
 #include "app/Language.h"
+#include "app/ui/FirstPaint.h"
 #include "base/AppInfo.h"
 #include "base/WindowIds.h"
 #include "catalogue/Catalogue.h"
@@ -174,6 +175,7 @@ void Kolmexa4App::CreateMainFrame()
     SetAsideEarlierRecoveryCopy(RecoveryFolder());
     auto* frame = new CMainFrame(nullptr, ID_CMAINFRAME, _("Main frame"));
     frame->Show(true);
+    ReportFirstPaintIfAsked(frame);
 }
 
 void Kolmexa4App::RegisterFileSystemHandlers()
