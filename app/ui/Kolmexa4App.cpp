@@ -45,7 +45,8 @@ bool Kolmexa4App::OnInit()
     SetAppName(GetAppTitle());
     LoadSettings();
     CreatePrinting();
-    CreatePictures();
+    // The entry dialog's pictures are decoded when it first shows one: the main window does not
+    // wait for them.
     InitLanguage();
     ReadCommandLine();
     OpenCatalogue();
