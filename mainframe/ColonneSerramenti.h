@@ -126,6 +126,8 @@ public:
     bool Crescente() const { return m_crescente; }
     // The check results, one per entry, or none at all.
     const std::vector<EsitoVerifica>& Esiti() const { return m_esiti; }
+    // The order the view was last told of.
+    const CCommessa* Commessa() const { return m_commessa; }
 
 private:
     // Neither sorted nor searched: row and entry are the same number, and nothing is kept.

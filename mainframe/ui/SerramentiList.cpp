@@ -23,17 +23,22 @@ CSerramentiList::CSerramentiList(wxWindow* parent, wxWindowID id, std::function<
     m_rosso.SetTextColour(*wxRED);
 }
 
+bool CSerramentiList::VistaAttuale() const
+{
+    // The order may have been replaced, or may have shrunk, before the list is told.
+    return m_vista.Commessa() == m_commessa();
+}
+
 wxString CSerramentiList::OnGetItemText(long item, long column) const
 {
-    // The list may be drawn before it learns that the order shrank.
-    if (item < 0 || static_cast<size_t>(item) >= m_vista.GetCount())
+    if (item < 0 || static_cast<size_t>(item) >= m_vista.GetCount() || !VistaAttuale())
         return wxString();
     return m_vista.Testo(m_vista.Indice(static_cast<size_t>(item)), ColonnaModello(static_cast<int>(column)));
 }
 
 wxItemAttr* CSerramentiList::OnGetItemColumnAttr(long item, long column) const
 {
-    if (item < 0 || static_cast<size_t>(item) >= m_vista.GetCount() ||
+    if (item < 0 || static_cast<size_t>(item) >= m_vista.GetCount() || !VistaAttuale() ||
         ColonnaModello(static_cast<int>(column)) != ColonnaStato)
         return nullptr;
     return m_vista.Rosso(m_vista.Indice(static_cast<size_t>(item))) ? &m_rosso : nullptr;

@@ -65,6 +65,8 @@ protected:
     wxItemAttr* OnGetItemColumnAttr(long item, long column) const override;
 
 private:
+    // Whether the view still speaks of the order being shown: only then may a row ask it.
+    bool VistaAttuale() const;
     // The view is up to date: the rows are shown again with `selezione` selected.
     void Ricostruisci(const std::vector<long>& selezione);
     // The view on all the order again, with these results.
