@@ -4,8 +4,24 @@
 #include <stdexcept>
 #include <utility>
 
+namespace
+{
+
+CambioPosizioni Posizioni(const std::vector<VoceStoria>& tolti, const std::vector<VoceStoria>& messi)
+{
+    CambioPosizioni cambio;
+    for (const VoceStoria& voce : tolti)
+        cambio.tolti.push_back(voce.posizione);
+    for (const VoceStoria& voce : messi)
+        cambio.messi.push_back(voce.posizione);
+    return cambio;
+}
+
+} // namespace
+
 void CStoriaCommessa::Registra(PassoStoria passo)
 {
+    m_cambio = Posizioni(passo.tolti, passo.messi);
     if (passo.Vuoto())
         return;
     m_passi.erase(m_passi.begin() + static_cast<std::ptrdiff_t>(m_fatti), m_passi.end());
@@ -70,7 +86,7 @@ void CStoriaCommessa::Svuota()
     m_passi.clear();
     m_fatti = 0;
     m_salvato = 0;
-    m_toccati.clear();
+    m_cambio = CambioPosizioni{{}, {}, false};
 }
 
 void CStoriaCommessa::Dimentica()
@@ -101,12 +117,9 @@ bool CStoriaCommessa::Applica(CCommessa& commessa, const PassoStoria& passo, boo
 
     for (auto voce = via.rbegin(); voce != via.rend(); ++voce)
         serramenti.erase(serramenti.begin() + static_cast<std::ptrdiff_t>(voce->posizione));
-    m_toccati.clear();
     for (const VoceStoria& voce : dentro)
-    {
         serramenti.insert(serramenti.begin() + static_cast<std::ptrdiff_t>(voce.posizione), voce.serramento);
-        m_toccati.push_back(voce.posizione);
-    }
+    m_cambio = Posizioni(via, dentro);
     commessa.Estrusore = indietro ? passo.estrusorePrima : passo.estrusoreDopo;
     commessa.Profilo = indietro ? passo.profiloPrima : passo.profiloDopo;
     return true;

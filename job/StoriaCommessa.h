@@ -38,6 +38,18 @@ struct PassoStoria
     }
 };
 
+// Where an action, its undo or its redo changed the order's entries: the positions taken out,
+// in the order as it was, and put in, in the order as it became, both ascending; an entry
+// changed in place is in both. What is kept per entry beside the order (a check's results, a
+// view's texts) follows the order through this alone, however large the order.
+struct CambioPosizioni
+{
+    std::vector<size_t> tolti;
+    std::vector<size_t> messi;
+    // False when the history could not tell (another order, a history dropped).
+    bool noto = true;
+};
+
 class CStoriaCommessa
 {
 public:
@@ -73,7 +85,10 @@ public:
     size_t Passi() const { return m_passi.size(); }
 
     // The entries changed by the last step undone or redone, at their positions now.
-    const std::vector<size_t>& UltimiToccati() const { return m_toccati; }
+    const std::vector<size_t>& UltimiToccati() const { return m_cambio.messi; }
+    // What the last step made, undone or redone changed; nothing when the last action changed
+    // no entry.
+    const CambioPosizioni& UltimoCambio() const { return m_cambio; }
 
 private:
     bool Applica(CCommessa& commessa, const PassoStoria& passo, bool indietro);
@@ -81,7 +96,7 @@ private:
     std::deque<PassoStoria> m_passi;
     size_t m_fatti = 0; // steps in effect: m_passi[0, m_fatti)
     long m_salvato = 0; // m_fatti when last saved; -1 when that state is out of reach
-    std::vector<size_t> m_toccati;
+    CambioPosizioni m_cambio{{}, {}, false};
 };
 
 // Records the action that runs while it lives as one step, when the action changed the order.

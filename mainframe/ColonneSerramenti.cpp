@@ -63,9 +63,6 @@ wxString Stato(const CSerramento& s, const EsitoVerifica& esito)
     return wxString();
 }
 
-// A text column's key until the column is first sorted.
-constexpr long kNonClassificato = -1;
-
 // Numbers sort as numbers; a text column sorts by its text.
 long Chiave(const CSerramento& s, int colonna)
 {
@@ -107,25 +104,45 @@ void LeggiCodici(wxSQLite3Database& db, const wxString& sql, std::map<int, wxStr
     }
 }
 
-// Each text compared once per change of the order, not at every click and keystroke: its place
-// in the column's order becomes its key.
-void ClassificaTesti(const std::vector<std::vector<wxString>>& testi, std::vector<std::vector<long>>& chiavi,
-                     int colonna)
+// Whether `cambio` can take `prima` entries to `dopo`: positions ascending, each once, within
+// the order they belong to.
+bool Coerente(const CambioPosizioni& cambio, size_t prima, size_t dopo)
 {
-    if (testi.empty() || chiavi.front()[colonna] != kNonClassificato)
-        return;
-    std::vector<size_t> ordine(testi.size());
-    std::iota(ordine.begin(), ordine.end(), size_t{0});
-    std::stable_sort(ordine.begin(), ordine.end(),
-                     [&](size_t a, size_t b) { return testi[a][colonna].CmpNoCase(testi[b][colonna]) < 0; });
-    long posto = 0;
-    for (size_t k = 0; k < ordine.size(); ++k)
+    const auto crescenti = [](const std::vector<size_t>& p, size_t limite)
     {
-        // Texts that compare equal share a key, so that they keep the order of entry.
-        if (k > 0 && testi[ordine[k - 1]][colonna].CmpNoCase(testi[ordine[k]][colonna]) != 0)
-            ++posto;
-        chiavi[ordine[k]][colonna] = posto;
+        for (size_t i = 0; i < p.size(); ++i)
+            if (p[i] >= limite || (i > 0 && p[i] <= p[i - 1]))
+                return false;
+        return true;
+    };
+    return cambio.noto && cambio.tolti.size() <= prima && prima - cambio.tolti.size() + cambio.messi.size() == dopo &&
+           crescenti(cambio.tolti, prima) && crescenti(cambio.messi, dopo);
+}
+
+// One value per entry of the order as it was made one per entry of the order as it became, in
+// one pass: the values of the entries taken out go, the entries put in get `nuovo(position)`.
+template <class T, class Nuovo>
+std::vector<T> Riallinea(std::vector<T> valori, const CambioPosizioni& cambio, Nuovo nuovo)
+{
+    const size_t dopo = valori.size() - cambio.tolti.size() + cambio.messi.size();
+    std::vector<T> allineati;
+    allineati.reserve(dopo);
+    size_t vecchio = 0;
+    auto tolto = cambio.tolti.begin();
+    auto messo = cambio.messi.begin();
+    for (size_t j = 0; j < dopo; ++j)
+    {
+        if (messo != cambio.messi.end() && *messo == j)
+        {
+            allineati.push_back(nuovo(j));
+            ++messo;
+            continue;
+        }
+        for (; tolto != cambio.tolti.end() && *tolto == vecchio; ++tolto)
+            ++vecchio;
+        allineati.push_back(std::move(valori[vecchio++]));
     }
+    return allineati;
 }
 
 } // namespace
@@ -145,6 +162,11 @@ NomiCatalogo LeggiNomiCatalogo(wxSQLite3Database& db, const CCommessa& commessa,
         LeggiCodici(db, SqlCodiciArticoli({comandi.begin(), comandi.end()}), nomi.comandi, reporter);
     if (!finiture.empty())
         LeggiCodici(db, SqlCodiciFiniture({finiture.begin(), finiture.end()}), nomi.finiture, reporter);
+    // A code the catalogue does not have is known to be empty: no need to ask again.
+    for (const int id : comandi)
+        nomi.comandi.emplace(id, wxString());
+    for (const int id : finiture)
+        nomi.finiture.emplace(id, wxString());
     return nomi;
 }
 
@@ -171,36 +193,25 @@ void EsitiDaRicalcolo(const RicalcoloCommessa& ricalcolo, size_t count, std::vec
     }
 }
 
-std::vector<EsitoVerifica> EsitiRiallineati(const std::vector<CSerramento>& prima,
-                                            const std::vector<EsitoVerifica>& esiti,
-                                            const std::vector<CSerramento>& dopo)
+bool NomiCompleti(const NomiCatalogo& nomi, const CCommessa& commessa, const std::vector<size_t>& posizioni)
 {
-    std::vector<EsitoVerifica> allineati(dopo.size());
-    // Every action inserts, removes or changes entries in place, never several of these at
-    // once, so walking both lists side by side finds each entry that stayed.
-    size_t i = 0;
-    for (size_t j = 0; j < dopo.size();)
+    for (const size_t i : posizioni)
     {
-        const size_t restanoPrima = prima.size() - i;
-        const size_t restanoDopo = dopo.size() - j;
-        if (restanoPrima > 0 && prima[i] == dopo[j])
-        {
-            if (i < esiti.size())
-                allineati[j] = esiti[i];
-            ++i;
-            ++j;
-        }
-        else if (restanoDopo > restanoPrima)
-            ++j; // put in
-        else if (restanoPrima > restanoDopo)
-            ++i; // taken out
-        else
-        {
-            ++i; // changed
-            ++j;
-        }
+        if (i >= commessa.GetCount())
+            return false;
+        const CSerramento& s = commessa.Serramenti[i];
+        if ((s.CodiceComandoID > 0 && !nomi.comandi.count(s.CodiceComandoID)) ||
+            (s.FinituraCernieraID > 0 && !nomi.finiture.count(s.FinituraCernieraID)))
+            return false;
     }
-    return allineati;
+    return true;
+}
+
+std::vector<EsitoVerifica> EsitiRiallineati(std::vector<EsitoVerifica> esiti, const CambioPosizioni& cambio)
+{
+    if (esiti.empty() || !Coerente(cambio, esiti.size(), esiti.size() - cambio.tolti.size() + cambio.messi.size()))
+        return {};
+    return Riallinea(std::move(esiti), cambio, [](size_t) { return EsitoVerifica(); });
 }
 
 const ColonnaInfo& InfoColonna(int colonna)
@@ -295,32 +306,64 @@ wxString ColonneVisibili::Scrivi() const
     return testo;
 }
 
-void CVistaSerramenti::Aggiorna(const CCommessa& commessa, const NomiCatalogo& nomi,
-                                const std::vector<EsitoVerifica>& esiti)
+void CVistaSerramenti::Aggiorna(const CCommessa& commessa, const NomiCatalogo& nomi, std::vector<EsitoVerifica> esiti)
 {
-    const EsitoVerifica nessuno;
-    const size_t n = commessa.GetCount();
-    m_testi.assign(n, {});
-    m_chiavi.assign(n, {});
-    m_ricerca.assign(n, wxString());
-    m_rosso.assign(n, false);
-    for (size_t i = 0; i < n; ++i)
-    {
-        const CSerramento& s = commessa.Serramenti[i];
-        const EsitoVerifica& esito = i < esiti.size() ? esiti[i] : nessuno;
-        m_rosso[i] = StatoInRosso(s, esito);
-        wxString ricerca;
-        for (int c = 0; c < kColonneSerramenti; ++c)
-        {
-            m_testi[i].push_back(TestoColonna(s, c, nomi, esito));
-            m_chiavi[i].push_back(Numerica(c) ? Chiave(s, c) : kNonClassificato);
-            ricerca += m_testi[i].back() + wxS("\n");
-        }
-        for (const CArticolo& articolo : s.Articoli)
-            ricerca += articolo.Codice + wxS("\n");
-        m_ricerca[i] = TestoDiRicerca(ricerca);
-    }
+    m_commessa = &commessa;
+    m_quanti = commessa.GetCount();
+    m_nomi = nomi;
+    m_esiti = std::move(esiti);
+    if (m_esiti.size() != m_quanti)
+        m_esiti.resize(m_esiti.empty() ? 0 : m_quanti);
+    m_ricerca.clear();
     Ricostruisci();
+}
+
+void CVistaSerramenti::AggiornaCambiati(const CCommessa& commessa, const NomiCatalogo& nomi,
+                                        const CambioPosizioni& cambio)
+{
+    const size_t prima = m_quanti;
+    const size_t dopo = commessa.GetCount();
+    if (m_commessa != &commessa || !Coerente(cambio, prima, dopo))
+    {
+        Aggiorna(commessa, nomi, std::vector<EsitoVerifica>());
+        return;
+    }
+    m_quanti = dopo;
+    m_nomi = nomi;
+    if (!m_esiti.empty())
+        m_esiti = Riallinea(std::move(m_esiti), cambio, [](size_t) { return EsitoVerifica(); });
+    if (m_ricerca.size() == prima && prima > 0)
+        m_ricerca = Riallinea(std::move(m_ricerca), cambio, [this](size_t j) { return Ricerca(j); });
+    else
+        m_ricerca.clear();
+    if (Identita())
+        return;
+    if (!m_filtro.empty() && m_ricerca.size() != dopo)
+    {
+        Ricostruisci();
+        return;
+    }
+    // The rows that stay keep their order under their new numbers; the entries put in find
+    // their place among them.
+    constexpr size_t kNuova = static_cast<size_t>(-1);
+    std::vector<size_t> vecchie(prima);
+    std::iota(vecchie.begin(), vecchie.end(), size_t{0});
+    vecchie = Riallinea(std::move(vecchie), cambio, [](size_t) { return kNuova; });
+    std::vector<long> nuovo(prima, -1);
+    for (size_t j = 0; j < vecchie.size(); ++j)
+        if (vecchie[j] != kNuova)
+            nuovo[vecchie[j]] = static_cast<long>(j);
+    std::vector<size_t> righe;
+    righe.reserve(m_righe.size() + cambio.messi.size());
+    for (const size_t r : m_righe)
+        if (nuovo[r] >= 0)
+            righe.push_back(static_cast<size_t>(nuovo[r]));
+    for (const size_t j : cambio.messi)
+        if (m_filtro.empty() || m_ricerca[j].find(m_filtro) != std::string::npos)
+            righe.insert(
+                std::lower_bound(righe.begin(), righe.end(), j, [this](size_t a, size_t b) { return Prima(a, b); }), j);
+    m_righe = std::move(righe);
+    Posizioni();
 }
 
 void CVistaSerramenti::Ordina(int colonna)
@@ -334,33 +377,123 @@ void CVistaSerramenti::Ordina(int colonna)
 
 void CVistaSerramenti::Filtra(const wxString& testo)
 {
-    m_filtro = TestoDiRicerca(testo);
+    m_filtro = TestoDiRicerca(testo).utf8_string();
     Ricostruisci();
 }
 
 long CVistaSerramenti::Riga(size_t indice) const
 {
+    if (Identita())
+        return indice < m_quanti ? static_cast<long>(indice) : -1;
     return indice < m_posizioni.size() ? m_posizioni[indice] : -1;
+}
+
+const EsitoVerifica& CVistaSerramenti::EsitoDi(size_t indice) const
+{
+    static const EsitoVerifica nessuno;
+    return indice < m_esiti.size() ? m_esiti[indice] : nessuno;
+}
+
+wxString CVistaSerramenti::Testo(size_t indice, int colonna) const
+{
+    // The list may be drawn before it learns that the order shrank.
+    if (!m_commessa || indice >= m_commessa->GetCount())
+        return wxString();
+    return TestoColonna(m_commessa->Serramenti[indice], colonna, m_nomi, EsitoDi(indice));
+}
+
+bool CVistaSerramenti::Rosso(size_t indice) const
+{
+    return m_commessa && indice < m_commessa->GetCount() &&
+           StatoInRosso(m_commessa->Serramenti[indice], EsitoDi(indice));
+}
+
+std::string CVistaSerramenti::Ricerca(size_t indice) const
+{
+    wxString ricerca;
+    for (int c = 0; c < kColonneSerramenti; ++c)
+        ricerca += Testo(indice, c) + wxS("\n");
+    if (m_commessa && indice < m_commessa->GetCount())
+        for (const CArticolo& articolo : m_commessa->Serramenti[indice].Articoli)
+            ricerca += articolo.Codice + wxS("\n");
+    // UTF-8 keeps a quarter of the memory, and finds a text exactly where the characters do.
+    return TestoDiRicerca(ricerca).utf8_string();
+}
+
+bool CVistaSerramenti::Prima(size_t a, size_t b) const
+{
+    int confronto = 0;
+    if (m_colonna >= 0 && m_commessa && a < m_commessa->GetCount() && b < m_commessa->GetCount())
+    {
+        if (Numerica(m_colonna))
+        {
+            const long x = Chiave(m_commessa->Serramenti[a], m_colonna);
+            const long y = Chiave(m_commessa->Serramenti[b], m_colonna);
+            confronto = x < y ? -1 : (x > y ? 1 : 0);
+        }
+        else
+            confronto = Testo(a, m_colonna).CmpNoCase(Testo(b, m_colonna));
+        if (!m_crescente)
+            confronto = -confronto;
+    }
+    // Equal rows keep the order of entry, whichever way the column sorts.
+    return confronto != 0 ? confronto < 0 : a < b;
 }
 
 void CVistaSerramenti::Ricostruisci()
 {
     m_righe.clear();
-    for (size_t i = 0; i < m_testi.size(); ++i)
-        if (m_filtro.empty() || m_ricerca[i].find(m_filtro) != wxString::npos)
+    m_posizioni.clear();
+    if (Identita())
+    {
+        m_righe.shrink_to_fit();
+        m_posizioni.shrink_to_fit();
+        return;
+    }
+    const size_t n = m_quanti;
+    if (!m_filtro.empty() && m_ricerca.size() != n)
+    {
+        m_ricerca.clear();
+        m_ricerca.reserve(n);
+        for (size_t i = 0; i < n; ++i)
+            m_ricerca.push_back(Ricerca(i));
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (m_filtro.empty() || m_ricerca[i].find(m_filtro) != std::string::npos)
             m_righe.push_back(i);
-    if (m_colonna >= 0)
+    if (m_colonna >= 0 && m_commessa && n <= m_commessa->GetCount())
     {
         const int c = m_colonna;
-        ClassificaTesti(m_testi, m_chiavi, c);
-        const auto prima = [&](size_t a, size_t b) { return m_chiavi[a][c] < m_chiavi[b][c]; };
-        // Equal rows keep the order of entry, whichever way the column sorts.
-        if (m_crescente)
-            std::stable_sort(m_righe.begin(), m_righe.end(), prima);
+        const bool crescente = m_crescente;
+        // Each key made once, not at every comparison; equal keys keep the order of entry.
+        if (Numerica(c))
+        {
+            std::vector<long> chiavi(n);
+            for (const size_t i : m_righe)
+                chiavi[i] = Chiave(m_commessa->Serramenti[i], c);
+            std::stable_sort(m_righe.begin(), m_righe.end(),
+                             [&](size_t a, size_t b)
+                             { return crescente ? chiavi[a] < chiavi[b] : chiavi[b] < chiavi[a]; });
+        }
         else
-            std::stable_sort(m_righe.begin(), m_righe.end(), [&](size_t a, size_t b) { return prima(b, a); });
+        {
+            std::vector<wxString> testi(n);
+            for (const size_t i : m_righe)
+                testi[i] = Testo(i, c);
+            std::stable_sort(m_righe.begin(), m_righe.end(),
+                             [&](size_t a, size_t b)
+                             {
+                                 const int confronto = testi[a].CmpNoCase(testi[b]);
+                                 return crescente ? confronto < 0 : confronto > 0;
+                             });
+        }
     }
-    m_posizioni.assign(m_testi.size(), -1);
+    Posizioni();
+}
+
+void CVistaSerramenti::Posizioni()
+{
+    m_posizioni.assign(m_quanti, -1);
     for (size_t r = 0; r < m_righe.size(); ++r)
         m_posizioni[m_righe[r]] = static_cast<long>(r);
 }

@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev sqlite3 libexpat1-dev
   gettext locales
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev zlib1g-dev fonts-liberation2
+  libcairo2-dev libfontconfig-dev zlib1g-dev fonts-liberation2
   libcurl4-openssl-dev curl
   xvfb xauth x11-utils xdotool imagemagick
   poppler-utils qpdf libxml2-utils time procps

@@ -1,6 +1,7 @@
 #include "app/ui/Kolmexa4App.h"
 
 #include "app/Language.h"
+#include "app/ui/FirstPaint.h"
 #include "base/AppInfo.h"
 #include "base/WindowIds.h"
 #include "catalogue/Catalogue.h"
@@ -44,7 +45,8 @@ bool Kolmexa4App::OnInit()
     SetAppName(GetAppTitle());
     LoadSettings();
     CreatePrinting();
-    CreatePictures();
+    // The entry dialog's pictures are decoded when it first shows one: the main window does not
+    // wait for them.
     InitLanguage();
     ReadCommandLine();
     OpenCatalogue();
@@ -174,6 +176,7 @@ void Kolmexa4App::CreateMainFrame()
     SetAsideEarlierRecoveryCopy(RecoveryFolder());
     auto* frame = new CMainFrame(nullptr, ID_CMAINFRAME, _("Main frame"));
     frame->Show(true);
+    ReportFirstPaintIfAsked(frame);
 }
 
 void Kolmexa4App::RegisterFileSystemHandlers()

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/ui/FontsAhead.h"
 #include "app/ui/Kolmexa4App.h"
 
 #include <csignal>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     const CommandLineAnswer answer = AnswerCommandLine(argc, argv, stdout, stderr);
     if (answer.ends)
         return answer.status;
+    ReadFontsAhead();
     CommandLineAnswer& commandLine = Kolmexa4App::CommandLine();
     commandLine = answer;
     // Taken before the start-up enters the program's folder; the read-ahead and the start-up

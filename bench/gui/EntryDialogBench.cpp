@@ -1,6 +1,7 @@
 // The window entry dialog on screen (run under Xvfb): from a new width typed and the field
-// left to the summary list redrawn, and opening the dialog for edit; beside them the entry
-// model alone doing the same work, without the controls.
+// left to the summary list redrawn, and opening the dialog for edit (a new dialog, and the one
+// the main window keeps, opened again); beside them the entry model alone doing the same work,
+// without the controls.
 
 #include "app/ui/Kolmexa4App.h"
 #include "base/WindowIds.h"
@@ -111,6 +112,30 @@ void BM_DialogOpenForEdit(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DialogOpenForEdit)->Unit(benchmark::kMillisecond);
+
+// As the main window opens it: the one dialog of the run, made ready again for the entry.
+void BM_DialogReopenForEdit(benchmark::State& state)
+{
+    const CSerramento stored = StoredWindow();
+    auto* dialog = new CDatiSerramentoDialog(nullptr, ID_DATI_SERRAMENTO_DIALOG, wxS("bench"),
+                                             GetApp().GetEntryContext(), GetApp().m_pictures);
+    for (auto _ : state)
+    {
+        dialog->Riapri(wxS("bench"), GetApp().GetEntryContext());
+        dialog->m_serramento = stored;
+        dialog->InitDialog();
+        dialog->Show();
+        dialog->Update();
+        state.PauseTiming();
+        dialog->Hide();
+        dialog->SalvaLayout();
+        Drain();
+        state.ResumeTiming();
+    }
+    dialog->Destroy();
+    Drain();
+}
+BENCHMARK(BM_DialogReopenForEdit)->Unit(benchmark::kMillisecond);
 
 void BM_ModelOpenForEdit(benchmark::State& state)
 {

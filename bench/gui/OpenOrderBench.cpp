@@ -7,47 +7,18 @@
 #include "mainframe/MainFrameFlows.h"
 #include "support/BenchReporter.h"
 #include "support/BenchWindows.h"
+#include "support/VeryLargeOrder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <wx/event.h>
 #include <wx/eventfilter.h>
-#include <wx/filename.h>
 
 #include <algorithm>
 #include <chrono>
 
 namespace
 {
-
-constexpr int kEntries = 100000;
-
-// Entries without parts lists keep the file near 100 MB, within what the reader accepts.
-class CVeryLargeOrderFile
-{
-public:
-    CVeryLargeOrderFile() : m_path(wxFileName::CreateTempFileName(wxS("km4bench")))
-    {
-        CCommessa order;
-        order.Cliente = wxS("Grande");
-        order.Estrusore = EstrusoreNonSpecificato;
-        CSerramento entry = DoubleWindow(0);
-        for (int i = 0; i < kEntries; ++i)
-        {
-            entry.Nome = wxString::Format(wxS("Finestra %d, piano %d"), i, i / 40);
-            order.Append(entry);
-        }
-        CBenchReporter reporter;
-        m_saved = order.Save(m_path, reporter);
-    }
-    ~CVeryLargeOrderFile() { wxRemoveFile(m_path); }
-    const wxString& Path() const { return m_path; }
-    bool Saved() const { return m_saved; }
-
-private:
-    wxString m_path;
-    bool m_saved = false;
-};
 
 // Every event the program handles passes here; the gaps between them are the pauses.
 class CPauseMeter : public wxEventFilter
@@ -81,7 +52,7 @@ private:
 
 void BM_OpenVeryLargeOrder(benchmark::State& state)
 {
-    static const CVeryLargeOrderFile file;
+    const CVeryLargeOrderFile& file = VeryLargeOrderFile();
     if (!file.Saved())
     {
         state.SkipWithError("the order could not be written");
@@ -103,7 +74,7 @@ void BM_OpenVeryLargeOrder(benchmark::State& state)
         order.reset();
         state.ResumeTiming();
     }
-    if (reporter.errors || entries != kEntries)
+    if (reporter.errors || entries != kVeryLargeEntries)
         state.SkipWithError("the order was not read whole");
     state.counters["entries"] = static_cast<double>(entries);
     state.counters["longest_pause_ms"] = longest;

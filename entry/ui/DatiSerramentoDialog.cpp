@@ -56,7 +56,7 @@ wxBoxSizer* NewRow(wxSizer* parent, int proportion = 0)
 CDatiSerramentoDialog::CDatiSerramentoDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
                                              const EntryContext& context, const CWindowPictures& pictures,
                                              const wxPoint& pos, const wxSize& size, long style)
-    : m_model(context), m_serramento(m_model.m_serramento), m_pictures(pictures),
+    : m_modello(std::in_place, context), m_model(*m_modello), m_serramento(m_model.m_serramento), m_pictures(pictures),
       m_controlli(EntryControls().size(), nullptr)
 {
     Bind(wxEVT_UPDATE_UI, &CDatiSerramentoDialog::OnUpdateUI, this);
@@ -77,6 +77,21 @@ CDatiSerramentoDialog::CDatiSerramentoDialog(wxWindow* parent, wxWindowID id, co
 CDatiSerramentoDialog::~CDatiSerramentoDialog()
 {
     m_layout.Save();
+}
+
+void CDatiSerramentoDialog::Riapri(const wxString& caption, const EntryContext& context)
+{
+    SetTitle(caption);
+    m_modello.emplace(context);
+    // The controls back as they were made: nothing typed, the first items, empty choices.
+    MostraModello();
+    // The focus goes where a new dialog puts it, the default button, not where the user left it.
+    if (wxWindow* predefinito = GetDefaultItem())
+        predefinito->SetFocus();
+    GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    m_layout.Restore();
+    DimensionaColonne();
 }
 
 void CDatiSerramentoDialog::AddGroup(wxSizer* sizer, EntryGroup group)

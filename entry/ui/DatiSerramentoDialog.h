@@ -12,6 +12,7 @@
 #include <wx/dialog.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 struct EntryControl;
@@ -38,9 +39,18 @@ public:
 
     const CDatiSerramentoModel& Model() const { return m_model; }
 
+    // The dialog made ready for another entry, exactly as a new one would start: a fresh model,
+    // the controls as they were made, the size and place a new dialog takes. Building the
+    // controls is most of a new dialog's cost, so the main window keeps one dialog.
+    void Riapri(const wxString& caption, const EntryContext& context);
+    // Keeps the layout for the next opening, as a dialog does when it is destroyed.
+    void SalvaLayout() { m_layout.Save(); }
+
 private:
-    // Declared before m_serramento, which refers into it.
-    CDatiSerramentoModel m_model;
+    // Made anew in the same place at each opening, so that what refers into it (m_model,
+    // m_serramento, the check boxes' validators) refers to the new one. Declared first.
+    std::optional<CDatiSerramentoModel> m_modello;
+    CDatiSerramentoModel& m_model;
 
 public:
     // The dialog's own copy of the entry: assigned before ShowModal, read back after OK.

@@ -107,7 +107,8 @@ void CDatiSerramentoDialog::OnUpdateUI(wxUpdateUIEvent& event)
         event.Skip();
         return;
     }
-    if (m_occupato)
+    // A dialog kept hidden for the next opening has nothing to keep in step.
+    if (m_occupato || !IsShown())
         return;
     CBusy busy(m_occupato);
     m_model.UpdateUI();

@@ -67,7 +67,15 @@ void CWindowPictures::Load()
 {
     for (const WindowPicture which :
          {WindowPicture::SingolaR, WindowPicture::SingolaL, WindowPicture::DoppiaR, WindowPicture::DoppiaL})
-        m_bitmaps[static_cast<size_t>(which)] = GetWindowPicture(which);
+        Get(which);
+}
+
+const wxBitmap& CWindowPictures::Get(WindowPicture which) const
+{
+    wxBitmap& bitmap = m_bitmaps[static_cast<size_t>(which)];
+    if (!bitmap.IsOk())
+        bitmap = GetWindowPicture(which);
+    return bitmap;
 }
 
 wxBitmap GetToolbarBitmap(const wxString& name)

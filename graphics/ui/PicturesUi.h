@@ -11,15 +11,16 @@
 // The four window pictures of the window entry dialog, 166 by 157 pixels each.
 wxBitmap GetWindowPicture(WindowPicture which);
 
-// The four pictures, made once for the whole run; every window entry dialog borrows them.
+// The four pictures, each made once for the whole run when first shown (decoding all four
+// would delay the program's start); every window entry dialog borrows them.
 class CWindowPictures
 {
 public:
     void Load();
-    const wxBitmap& Get(WindowPicture which) const { return m_bitmaps[static_cast<size_t>(which)]; }
+    const wxBitmap& Get(WindowPicture which) const;
 
 private:
-    std::array<wxBitmap, 4> m_bitmaps;
+    mutable std::array<wxBitmap, 4> m_bitmaps;
 };
 
 // The images are addressed by their historical file names, but no file is read: the data is

@@ -5,22 +5,40 @@
 #include "entry/ui/DatiSerramentoDialog.h"
 #include "job/Commessa.h"
 
+#include <wx/weakref.h>
+
 namespace
 {
 
+// One dialog for the whole run, hidden between two entries: it opens in a fraction of the time
+// a new one takes to build, and starts each time as a new one would.
 class CDialogEntryEditor : public IEntryEditor
 {
 public:
+    ~CDialogEntryEditor() override { delete m_dialog.get(); }
+
     bool Edit(wxWindow* parent, const wxString& title, CSerramento& entry) override
     {
         Kolmexa4App& app = GetApp();
-        CDatiSerramentoDialog dialog(parent, ID_DATI_SERRAMENTO_DIALOG, title, app.GetEntryContext(), app.m_pictures);
-        dialog.m_serramento = entry;
-        if (dialog.ShowModal() != wxID_OK)
-            return false;
-        entry = dialog.m_serramento;
-        return true;
+        if (m_dialog && m_dialog->GetParent() == parent)
+            m_dialog->Riapri(title, app.GetEntryContext());
+        else
+        {
+            delete m_dialog.get();
+            m_dialog = new CDatiSerramentoDialog(parent, ID_DATI_SERRAMENTO_DIALOG, title, app.GetEntryContext(),
+                                                 app.m_pictures);
+        }
+        m_dialog->m_serramento = entry;
+        const bool confermato = m_dialog->ShowModal() == wxID_OK;
+        m_dialog->SalvaLayout();
+        if (confermato)
+            entry = m_dialog->m_serramento;
+        return confermato;
     }
+
+private:
+    // Gone with its parent, should that go first.
+    wxWeakRef<CDatiSerramentoDialog> m_dialog;
 };
 
 } // namespace

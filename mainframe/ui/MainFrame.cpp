@@ -178,10 +178,14 @@ void CMainFrame::CatalogoAggiornato()
         return;
     // What a check found was against the catalogue that is gone.
     m_serramentiList->DimenticaEsiti();
-    const CRegistraPasso passo(m_storia, *commessa, _("Ricalcola distinte"), TutteLeVoci(*commessa));
-    if (RicalcolaDopoAggiornamento(*commessa, GetApp().GetEntryContext(), GetApp().GetReporter()))
+    bool ricalcolata = false;
     {
-        m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate());
+        const CRegistraPasso passo(m_storia, *commessa, _("Ricalcola distinte"), TutteLeVoci(*commessa));
+        ricalcolata = RicalcolaDopoAggiornamento(*commessa, GetApp().GetEntryContext(), GetApp().GetReporter());
+    }
+    if (ricalcolata)
+    {
+        m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate(), m_storia.UltimoCambio());
         SegnaModifica();
     }
 }

@@ -72,9 +72,9 @@ void CMainFrame::OnImportaElenco(wxCommandEvent&)
                   wxS("\n\n");
 
     const size_t prima = commessa->GetCount();
-    const CRegistraPasso passo(m_storia, *commessa, _("Importa elenco serramenti"));
     EsitoImportazione esito;
     {
+        const CRegistraPasso passo(m_storia, *commessa, _("Importa elenco serramenti"));
         wxBusyCursor busy;
         esito = ImportaSerramenti(
             *commessa, elenco.righe, app.GetEntryContext(),
@@ -99,7 +99,7 @@ void CMainFrame::OnImportaElenco(wxCommandEvent&)
         std::vector<long> nuove;
         for (size_t i = prima; i < commessa->GetCount(); ++i)
             nuove.push_back(static_cast<long>(i));
-        m_serramentiList->Aggiorna(nuove);
+        m_serramentiList->Aggiorna(nuove, m_storia.UltimoCambio());
         if (const long riga = m_serramentiList->RigaDi(static_cast<long>(prima)); riga >= 0)
             m_serramentiList->EnsureVisible(riga);
         m_profiloBloccato = true;
@@ -153,10 +153,10 @@ void CMainFrame::OnModificaSelezionati(wxCommandEvent&)
         if (dialog.ShowModal() != wxID_OK || !model.Campi(campi, errore) || campi.empty())
             return;
     }
-    const CRegistraPasso passo(m_storia, *commessa, _("Modifica serramenti selezionati"),
-                               std::vector<size_t>(righe.begin(), righe.end()));
     EsitoModifica esito;
     {
+        const CRegistraPasso passo(m_storia, *commessa, _("Modifica serramenti selezionati"),
+                                   std::vector<size_t>(righe.begin(), righe.end()));
         wxBusyCursor busy;
         // Windows the change would make refused stay as they were; the others change.
         esito = ModificaSerramenti(*commessa, std::vector<size_t>(righe.begin(), righe.end()), campi,
@@ -165,7 +165,7 @@ void CMainFrame::OnModificaSelezionati(wxCommandEvent&)
     if (!esito.modificati.empty())
     {
         SegnaModifica();
-        m_serramentiList->Aggiorna(righe);
+        m_serramentiList->Aggiorna(righe, m_storia.UltimoCambio());
     }
     if (!esito.rifiutati.empty())
     {

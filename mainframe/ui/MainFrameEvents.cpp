@@ -284,9 +284,11 @@ void CMainFrame::OnAggiungi(wxCommandEvent&)
     if (!m_entryEditor->Edit(this, _("Aggiungi serramento"), serramento))
         return;
 
-    const CRegistraPasso passo(m_storia, *commessa, _("Aggiungi serramento"));
-    commessa->Append(serramento);
-    m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate());
+    {
+        const CRegistraPasso passo(m_storia, *commessa, _("Aggiungi serramento"));
+        commessa->Append(serramento);
+    }
+    m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate(), m_storia.UltimoCambio());
     SegnaModifica();
     RememberDefaults(app.m_settings, serramento);
     m_profiloBloccato = true;
@@ -317,9 +319,11 @@ void CMainFrame::ModificaSerramento(long row)
     CSerramento serramento = commessa->GetSerramento(static_cast<size_t>(row));
     if (m_entryEditor->Edit(this, _("Modifica serramento"), serramento))
     {
-        const CRegistraPasso passo(m_storia, *commessa, _("Modifica serramento"), {static_cast<size_t>(row)});
-        commessa->GetSerramento(static_cast<size_t>(row)) = serramento;
-        m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate());
+        {
+            const CRegistraPasso passo(m_storia, *commessa, _("Modifica serramento"), {static_cast<size_t>(row)});
+            commessa->GetSerramento(static_cast<size_t>(row)) = serramento;
+        }
+        m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate(), m_storia.UltimoCambio());
         SegnaModifica();
         RememberDefaults(GetApp().m_settings, serramento);
     }
@@ -335,15 +339,17 @@ void CMainFrame::OnElimina(wxCommandEvent&)
         return;
     if (!GetApp().GetReporter().AskYesNo(_("Sei sicuro di voler eliminare questo serramento?")))
         return;
-    const CRegistraPasso passo(m_storia, *commessa, _("Elimina serramento"), {static_cast<size_t>(row)});
-    SegnaModifica();
-    commessa->RemoveSerramento(static_cast<size_t>(row));
+    {
+        const CRegistraPasso passo(m_storia, *commessa, _("Elimina serramento"), {static_cast<size_t>(row)});
+        SegnaModifica();
+        commessa->RemoveSerramento(static_cast<size_t>(row));
+    }
     // The other selected rows stay selected; those below the deleted one move up.
     std::vector<long> selezione;
     for (const long selected : m_serramentiList->RigheSelezionate())
         if (selected != row)
             selezione.push_back(selected > row ? selected - 1 : selected);
-    m_serramentiList->Aggiorna(selezione);
+    m_serramentiList->Aggiorna(selezione, m_storia.UltimoCambio());
 }
 
 void CMainFrame::OnDuplica(wxCommandEvent&)
@@ -352,13 +358,16 @@ void CMainFrame::OnDuplica(wxCommandEvent&)
     if (!commessa)
         return;
     const std::vector<long> selected = m_serramentiList->RigheSelezionate();
-    CRegistraPasso passo(m_storia, *commessa, _("Duplica serramento"));
-    const std::vector<size_t> copies = DuplicaSerramenti(*commessa, std::vector<size_t>(selected.begin(), selected.end()));
-    passo.Messi(copies);
+    std::vector<size_t> copies;
+    {
+        CRegistraPasso passo(m_storia, *commessa, _("Duplica serramento"));
+        copies = DuplicaSerramenti(*commessa, std::vector<size_t>(selected.begin(), selected.end()));
+        passo.Messi(copies);
+    }
     if (copies.empty())
         return;
     SegnaModifica();
-    m_serramentiList->Aggiorna(std::vector<long>(copies.begin(), copies.end()));
+    m_serramentiList->Aggiorna(std::vector<long>(copies.begin(), copies.end()), m_storia.UltimoCambio());
     if (const long riga = m_serramentiList->RigaDi(static_cast<long>(copies.front())); riga >= 0)
         m_serramentiList->SetItemState(riga, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
 }

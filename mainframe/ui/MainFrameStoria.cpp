@@ -68,7 +68,7 @@ void CMainFrame::MostraDopoStoria()
 {
     CCommessa* commessa = Commessa();
     const std::vector<size_t>& toccati = m_storia.UltimiToccati();
-    m_serramentiList->Aggiorna(std::vector<long>(toccati.begin(), toccati.end()));
+    m_serramentiList->Aggiorna(std::vector<long>(toccati.begin(), toccati.end()), m_storia.UltimoCambio());
     if (!toccati.empty())
         m_serramentiList->EnsureVisible(static_cast<long>(toccati.front()));
     MostraProfilo();

@@ -119,12 +119,16 @@ void CMainFrame::OnRicalcolaDistinte(wxCommandEvent&)
     std::vector<size_t> ricalcolati;
     for (const SerramentoRicalcolato& entry : ricalcolo.serramenti)
         ricalcolati.push_back(entry.indice);
-    const CRegistraPasso passo(m_storia, *commessa, _("Ricalcola distinte"), ricalcolati);
-    if (!RicalcolaDistinte(*commessa, ricalcolo, app.GetReporter()))
+    bool ricalcolate = false;
+    {
+        const CRegistraPasso passo(m_storia, *commessa, _("Ricalcola distinte"), ricalcolati);
+        ricalcolate = RicalcolaDistinte(*commessa, ricalcolo, app.GetReporter());
+    }
+    if (!ricalcolate)
         return;
     SegnaModifica();
     // The windows whose list changed lose what the check said of them.
-    m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate());
+    m_serramentiList->Aggiorna(m_serramentiList->RigheSelezionate(), m_storia.UltimoCambio());
 }
 
 void CMainFrame::OnCommessaPienaUpdate(wxUpdateUIEvent& event)

@@ -23,17 +23,22 @@ CSerramentiList::CSerramentiList(wxWindow* parent, wxWindowID id, std::function<
     m_rosso.SetTextColour(*wxRED);
 }
 
+bool CSerramentiList::VistaAttuale() const
+{
+    // The order may have been replaced, or may have shrunk, before the list is told.
+    return m_vista.Commessa() == m_commessa();
+}
+
 wxString CSerramentiList::OnGetItemText(long item, long column) const
 {
-    // The list may be drawn before it learns that the order shrank.
-    if (item < 0 || static_cast<size_t>(item) >= m_vista.GetCount())
+    if (item < 0 || static_cast<size_t>(item) >= m_vista.GetCount() || !VistaAttuale())
         return wxString();
     return m_vista.Testo(m_vista.Indice(static_cast<size_t>(item)), ColonnaModello(static_cast<int>(column)));
 }
 
 wxItemAttr* CSerramentiList::OnGetItemColumnAttr(long item, long column) const
 {
-    if (item < 0 || static_cast<size_t>(item) >= m_vista.GetCount() ||
+    if (item < 0 || static_cast<size_t>(item) >= m_vista.GetCount() || !VistaAttuale() ||
         ColonnaModello(static_cast<int>(column)) != ColonnaStato)
         return nullptr;
     return m_vista.Rosso(m_vista.Indice(static_cast<size_t>(item))) ? &m_rosso : nullptr;
@@ -48,38 +53,43 @@ int CSerramentiList::ColonnaModello(int colonnaVisibile) const
 
 void CSerramentiList::MostraTutto()
 {
-    m_esiti.clear();
-    m_verificati.clear();
-    Aggiorna({});
+    LeggiNomi();
+    Ricarica({}, {});
     if (GetItemCount() > 0)
         EnsureVisible(0);
 }
 
-void CSerramentiList::Aggiorna(const std::vector<long>& selezione)
+void CSerramentiList::Aggiorna(const std::vector<long>& selezione, const CambioPosizioni& cambio)
 {
     const CCommessa* commessa = m_commessa();
-    if (commessa)
-        m_nomi = m_leggiNomi ? m_leggiNomi(*commessa) : NomiCatalogo();
-    const std::vector<CSerramento> nessuno;
-    const std::vector<CSerramento>& serramenti = commessa ? commessa->Serramenti : nessuno;
-    if (m_verificati.empty())
-        m_esiti.assign(serramenti.size(), EsitoVerifica());
-    else
-        m_esiti = EsitiRiallineati(m_verificati, m_esiti, serramenti);
-    const bool verificati =
-        std::any_of(m_esiti.begin(), m_esiti.end(),
-                    [](const EsitoVerifica& esito) { return esito.stato != EsitoVerifica::NonVerificato; });
-    if (verificati)
-        m_verificati = serramenti;
-    else
-        m_verificati.clear();
+    if (!commessa)
+    {
+        Ricarica(selezione, {});
+        return;
+    }
+    // Only a code that the entries put in name for the first time needs the catalogue.
+    if (!cambio.noto || !NomiCompleti(m_nomi, *commessa, cambio.messi))
+        LeggiNomi();
+    m_vista.AggiornaCambiati(*commessa, m_nomi, cambio);
+    Ricostruisci(selezione);
+}
+
+void CSerramentiList::LeggiNomi()
+{
+    const CCommessa* commessa = m_commessa();
+    m_nomi = commessa && m_leggiNomi ? m_leggiNomi(*commessa) : NomiCatalogo();
+}
+
+void CSerramentiList::Ricarica(const std::vector<long>& selezione, std::vector<EsitoVerifica> esiti)
+{
+    static const CCommessa nessuna;
+    const CCommessa* commessa = m_commessa();
+    m_vista.Aggiorna(commessa ? *commessa : nessuna, m_nomi, std::move(esiti));
     Ricostruisci(selezione);
 }
 
 void CSerramentiList::Ricostruisci(const std::vector<long>& selezione)
 {
-    const CCommessa* commessa = m_commessa();
-    m_vista.Aggiorna(commessa ? *commessa : CCommessa(), m_nomi, m_esiti);
     // Cleared first: the list keeps selected positions, not entries.
     if (GetItemCount() > 0)
         SetItemState(-1, 0, wxLIST_STATE_SELECTED);
@@ -157,17 +167,14 @@ void CSerramentiList::ImpostaEsiti(std::vector<EsitoVerifica> esiti)
 {
     // The results are of the order as it is now.
     const CCommessa* commessa = m_commessa();
-    m_esiti = std::move(esiti);
-    m_esiti.resize(commessa ? commessa->GetCount() : 0);
-    m_verificati = commessa ? commessa->Serramenti : std::vector<CSerramento>();
-    Aggiorna(RigheSelezionate());
+    esiti.resize(commessa ? commessa->GetCount() : 0);
+    Ricarica(RigheSelezionate(), std::move(esiti));
 }
 
 void CSerramentiList::DimenticaEsiti()
 {
-    m_esiti.clear();
-    m_verificati.clear();
-    Aggiorna(RigheSelezionate());
+    LeggiNomi();
+    Ricarica(RigheSelezionate(), {});
 }
 
 void CSerramentiList::ImpostaColonne(const ColonneVisibili& colonne)

@@ -25,9 +25,10 @@ public:
 
     // Every row again, none selected, no check results, scrolled to the top: another order.
     void MostraTutto();
-    // The order changed in place: its entries `selezione` (indexes in the order as it is now)
-    // selected, the scroll position kept.
-    void Aggiorna(const std::vector<long>& selezione);
+    // The order changed where `cambio` says (an action, its undo or its redo): its entries
+    // `selezione` (indexes in the order as it is now) selected, the scroll position kept. What
+    // this costs follows the entries changed, not the order's size.
+    void Aggiorna(const std::vector<long>& selezione, const CambioPosizioni& cambio);
 
     // The selected entries' indexes, in the order's order.
     std::vector<long> RigheSelezionate() const;
@@ -47,9 +48,10 @@ public:
     // The results of a check, one per entry of the order. Each stays with its entry through
     // the order's changes until that entry changes.
     void ImpostaEsiti(std::vector<EsitoVerifica> esiti);
-    // The catalogue changed: no result holds any more.
+    // The catalogue changed: no result holds any more, and the codes shown are read again.
     void DimenticaEsiti();
-    const std::vector<EsitoVerifica>& Esiti() const { return m_esiti; }
+    // One result per entry, or none at all.
+    const std::vector<EsitoVerifica>& Esiti() const { return m_vista.Esiti(); }
 
     // The columns shown and their widths; the name column takes the width left.
     void ImpostaColonne(const ColonneVisibili& colonne);
@@ -63,7 +65,13 @@ protected:
     wxItemAttr* OnGetItemColumnAttr(long item, long column) const override;
 
 private:
+    // Whether the view still speaks of the order being shown: only then may a row ask it.
+    bool VistaAttuale() const;
+    // The view is up to date: the rows are shown again with `selezione` selected.
     void Ricostruisci(const std::vector<long>& selezione);
+    // The view on all the order again, with these results.
+    void Ricarica(const std::vector<long>& selezione, std::vector<EsitoVerifica> esiti);
+    void LeggiNomi();
     void MostraOrdine();
 
     std::function<const CCommessa*()> m_commessa;
@@ -71,10 +79,6 @@ private:
     std::function<void()> m_onConteggio;
     CVistaSerramenti m_vista;
     NomiCatalogo m_nomi;
-    std::vector<EsitoVerifica> m_esiti;
-    // The entries as they were when `m_esiti` last matched them; kept only while a result is
-    // there to carry over.
-    std::vector<CSerramento> m_verificati;
     ColonneVisibili m_colonne;
     std::vector<int> m_mostrate;
     mutable wxItemAttr m_rosso;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace
 {
 
@@ -162,4 +165,83 @@ TEST(ColonneSerramenti, SortAndSearchOnALargeOrder)
     EXPECT_EQ(1999u, vista.GetCount());
     commessa.Serramenti.insert(commessa.Serramenti.begin() + 3, prima[3]);
     EXPECT_EQ(prima, commessa.Serramenti);
+}
+
+// A view told only what an action changed shows exactly what a view built afresh on the order
+// shows: the same rows in the same places, sorted by a text or a number column, searched or not.
+TEST(ColonneSerramenti, AChangeShownAsItWasMadeMatchesAViewBuiltAfresh)
+{
+    using Azione = std::function<void(CCommessa&, CRegistraPasso&)>;
+    const struct
+    {
+        const char* azione;
+        std::vector<size_t> tocca;
+        Azione fai;
+    } azioni[] = {
+        {"added", {}, [](CCommessa& c, CRegistraPasso&) { c.Append(Finestra("Città nuova", 1, 0, 900, 900, 500, 1)); }},
+        {"edited", {5}, [](CCommessa& c, CRegistraPasso&) { c.Serramenti[5].Nome = wxS("Bagno"); }},
+        {"edited out of the search", {7}, [](CCommessa& c, CRegistraPasso&) { c.Serramenti[7].Nome = wxS("Zeta"); }},
+        {"deleted", {3}, [](CCommessa& c, CRegistraPasso&) { c.RemoveSerramento(3); }},
+        {"duplicated",
+         {},
+         [](CCommessa& c, CRegistraPasso& p)
+         {
+             c.Serramenti.insert(c.Serramenti.begin() + 2, c.Serramenti[1]);
+             p.Messi({2});
+         }},
+        {"group change",
+         {0, 4, 9},
+         [](CCommessa& c, CRegistraPasso&)
+         {
+             c.Serramenti[0].LarghezzaAnta = 1400;
+             c.Serramenti[9].Tipologia = 1;
+         }},
+    };
+    const struct
+    {
+        int colonna; // -1: not sorted
+        bool ancora; // sorted the other way
+        const char* cerca;
+    } viste[] = {{-1, false, ""},
+                 {-1, false, "citta"},
+                 {ColonnaNome, false, ""},
+                 {ColonnaNome, true, "a1"},
+                 {ColonnaMisure, false, ""},
+                 {ColonnaAnta, true, "cucina"},
+                 {ColonnaMisure, true, "citta"}};
+    const auto prepara = [](CVistaSerramenti& vista, int colonna, bool ancora, const char* cerca)
+    {
+        vista.Ordina(colonna);
+        if (ancora)
+            vista.Ordina(colonna);
+        vista.Filtra(wxString::FromUTF8(cerca));
+    };
+    for (const auto& a : azioni)
+        for (const auto& v : viste)
+        {
+            SCOPED_TRACE(std::string(a.azione) + " / column " + std::to_string(v.colonna) + " / " + v.cerca);
+            CCommessa commessa;
+            for (int i = 0; i < 12; ++i)
+                commessa.Append(Finestra(i % 3 == 0 ? "Città" : "Cucina", i % 2, i % 2, 400 + (i * 370) % 1200, 1000,
+                                         500, static_cast<size_t>(i % 4)));
+            CVistaSerramenti seguita;
+            seguita.Aggiorna(commessa, Nomi(), {});
+            prepara(seguita, v.colonna, v.ancora, v.cerca);
+            CStoriaCommessa storia;
+            {
+                CRegistraPasso passo(storia, commessa, wxS("azione"), a.tocca);
+                a.fai(commessa, passo);
+            }
+            seguita.AggiornaCambiati(commessa, Nomi(), storia.UltimoCambio());
+
+            CVistaSerramenti nuova;
+            nuova.Aggiorna(commessa, Nomi(), {});
+            prepara(nuova, v.colonna, v.ancora, v.cerca);
+            ASSERT_EQ(nuova.GetCount(), seguita.GetCount());
+            ASSERT_EQ(nuova.Totale(), seguita.Totale());
+            for (size_t r = 0; r < nuova.GetCount(); ++r)
+                EXPECT_EQ(nuova.Indice(r), seguita.Indice(r)) << "row " << r;
+            for (size_t i = 0; i < commessa.GetCount(); ++i)
+                EXPECT_EQ(nuova.Riga(i), seguita.Riga(i)) << "entry " << i;
+        }
 }
