@@ -24,7 +24,10 @@ public:
     bool Grow(size_t bytes);
 
 private:
+    char* m_mapped = nullptr;
+    size_t m_reserved = 0;
     char* m_data = nullptr;
     size_t m_capacity = 0;
     size_t m_present = 0;
+    bool m_huge = false;
 };

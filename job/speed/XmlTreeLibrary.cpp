@@ -1,6 +1,7 @@
 // The XML library's reading for every document the plain parser gives up on; measured by
 // BM_JobFileLoadHostile (bench/JobFileBench.cpp, tools/bench-jobfile.sh).
 
+#include "job/speed/PlainXml.h"
 #include "job/speed/XmlTree.h"
 
 #include "job/JobFileLimits.h"
@@ -15,11 +16,6 @@
 #include <vector>
 
 namespace {
-
-bool IsWhiteOnly(std::string_view text)
-{
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
 
 // Encodings expat does not know itself (it knows UTF-8, UTF-16, ISO-8859-1 and US-ASCII): a
 // single-byte encoding the toolkit can convert, such as windows-1252, is mapped byte by byte.
@@ -100,7 +96,7 @@ private:
     // Where the parser stopped, and why: a bound passed, or what is there.
     void Explain(std::string_view bytes, JobFileProblem& problem) const
     {
-        if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        if (IsXmlWhiteOnly(bytes))
         {
             problem.kind = JobFileProblem::Kind::Empty;
             return;
@@ -179,7 +175,7 @@ private:
     {
         if (m_text.empty())
             return;
-        if (!m_stopped && !m_open.empty() && !IsWhiteOnly(m_text))
+        if (!m_stopped && !m_open.empty() && !IsXmlWhiteOnly(m_text))
         {
             const uint32_t element = m_open.back();
             if (m_tree[element].wanted && m_tree[element].text.empty())
