@@ -25,9 +25,9 @@ n = 10 * 1000 * 1000
 files = {
     'empty': '<km4_root/>\n',
     'breaks': '<km4_root><Cliente>' + '\n' * n + 'x</Cliente></km4_root>\n',
-    'breaks-library': '<!-- --><km4_root><Cliente>' + '\n' * n + 'x</Cliente></km4_root>\n',
+    'breaks-library': '<!DOCTYPE km4_root><km4_root><Cliente>' + '\n' * n + 'x</Cliente></km4_root>\n',
     'elements': '<km4_root>' + '<a/>' * (n // 4) + '</km4_root>\n',
-    'elements-library': '<!-- --><km4_root>' + '<a/>' * (n // 4) + '</km4_root>\n',
+    'elements-library': '<!DOCTYPE km4_root><km4_root>' + '<a/>' * (n // 4) + '</km4_root>\n',
     'long-name': '<km4_root><' + 'n' * n + '/></km4_root>\n',
 }
 unit = '<a>' * 999 + '</a>' * 999

@@ -65,3 +65,13 @@ bool CBulkMemory::Grow(size_t bytes)
     m_present = target;
     return true;
 }
+
+void AdviseHugePages(void* data, size_t size)
+{
+    if (size < kHugeFrom)
+        return;
+    const auto start = (reinterpret_cast<uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
+    const auto end = (reinterpret_cast<uintptr_t>(data) + size) & ~(kHugePage - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+}

@@ -24,7 +24,8 @@ inline bool IsXmlWhiteOnly(std::string_view text)
 }
 
 // Reads a document in the plain form this program writes: UTF-8, elements without attributes,
-// text with the predefined and numeric references, nothing else. What it reads goes to a sink,
+// text with the predefined and numeric references, and the comments and processing
+// instructions a file edited by hand may carry, nothing else. What it reads goes to a sink,
 // which is told each element's start and end and, while it wants one, the element's first text
 // that is not whitespace alone:
 //
@@ -54,8 +55,7 @@ public:
             m_p += 3;
         if (Remaining() >= 5 && std::memcmp(m_p, "<?xml", 5) == 0 && !Declaration())
             return false;
-        SkipSpace();
-        if (!StartTag())
+        if (!Misc() || !StartTag())
             return false;
         while (m_depth > 0)
         {
@@ -63,16 +63,25 @@ public:
                 return false;
             if (m_p + 1 >= m_end)
                 return false;
-            if (m_p[1] == '/')
+            bool read;
+            switch (m_p[1])
             {
-                if (!EndTag())
-                    return false;
+            case '/':
+                read = EndTag();
+                break;
+            case '!':
+                read = Comment();
+                break;
+            case '?':
+                read = Instruction();
+                break;
+            default:
+                read = StartTag();
             }
-            else if (!StartTag())
+            if (!read)
                 return false;
         }
-        SkipSpace();
-        return m_p == m_end;
+        return Misc() && m_p == m_end;
     }
 
 private:
@@ -177,6 +186,73 @@ private:
             SkipSpace();
         }
         return Literal("?>");
+    }
+
+    // Whitespace, comments and processing instructions before or after the root.
+    bool Misc()
+    {
+        for (;;)
+        {
+            SkipSpace();
+            if (Remaining() < 2 || m_p[0] != '<' || (m_p[1] != '!' && m_p[1] != '?'))
+                return true;
+            if (!(m_p[1] == '!' ? Comment() : Instruction()))
+                return false;
+        }
+    }
+
+    // At "<!": a comment, read past. Anything else that starts so (a CDATA section, a document
+    // type) is the library's.
+    bool Comment()
+    {
+        if (!Literal("<!--"))
+            return false;
+        // The first "--" ends the comment, and must be followed by '>'.
+        const size_t dashes = std::string_view(m_p, Remaining()).find("--");
+        if (dashes == std::string_view::npos || dashes + 2 >= Remaining() || m_p[dashes + 2] != '>')
+            return false;
+        if (!Characters(m_p + dashes))
+            return false;
+        m_p += 3;
+        return true;
+    }
+
+    // At "<?": a processing instruction, read past. A target beginning with "xml" in any case
+    // is the library's to judge.
+    bool Instruction()
+    {
+        m_p += 2;
+        std::string_view target;
+        if (!Name(target))
+            return false;
+        if (target.size() >= 3 && (target[0] | 0x20) == 'x' && (target[1] | 0x20) == 'm' && (target[2] | 0x20) == 'l')
+            return false;
+        const size_t close = std::string_view(m_p, Remaining()).find("?>");
+        if (close == std::string_view::npos || (close > 0 && !IsSpace(*m_p)))
+            return false;
+        if (!Characters(m_p + close))
+            return false;
+        m_p += 2;
+        return true;
+    }
+
+    // The bytes up to `to` are characters XML allows; moves to `to`.
+    bool Characters(const char* to)
+    {
+        while (m_p < to)
+        {
+            const auto c = static_cast<unsigned char>(*m_p);
+            if (c >= 0x80)
+            {
+                if (!Utf8Character())
+                    return false;
+                continue;
+            }
+            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                return false;
+            ++m_p;
+        }
+        return m_p == to;
     }
 
     bool Name(std::string_view& name)

@@ -6,12 +6,14 @@
 
 #include "job/JobFileLimits.h"
 #include "job/JobFileProblem.h"
+#include "job/speed/BulkMemory.h"
 
 #include <wx/strconv.h>
 
 #include <expat.h>
 
 #include <climits>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,16 @@ int XMLCALL OnUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info)
     return XML_STATUS_OK;
 }
 
+// Expat keeps its own copy of the document: a large one in huge pages, as the file's bytes.
+void* XMLCALL Allocate(size_t size)
+{
+    void* data = std::malloc(size);
+    if (data)
+        AdviseHugePages(data, size);
+    return data;
+}
+const XML_Memory_Handling_Suite kMemory = {Allocate, std::realloc, std::free};
+
 // Builds the tree while expat reads the document, so that the depth and the number of
 // elements are bounded before they cost anything. The texts follow the toolkit's document
 // model, which the reader was written against: a text is the character data between two
@@ -46,7 +58,9 @@ int XMLCALL OnUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info)
 class CExpatTreeBuilder
 {
 public:
-    explicit CExpatTreeBuilder(CXmlTree& tree) : m_tree(tree), m_parser(XML_ParserCreate(nullptr)) {}
+    explicit CExpatTreeBuilder(CXmlTree& tree) : m_tree(tree), m_parser(XML_ParserCreate_MM(nullptr, &kMemory, nullptr))
+    {
+    }
     ~CExpatTreeBuilder()
     {
         if (m_parser)
@@ -82,6 +96,7 @@ public:
         // No text is longer than the document. Reserved, not touched: a long text then grows
         // without being copied again and again, and only what it uses is memory.
         m_text.reserve(bytes.size());
+        AdviseHugePages(m_text.data(), m_text.capacity());
         // One call: expat then never reparses a token that spans two pieces of input.
         const bool parsed =
             XML_Parse(m_parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) == XML_STATUS_OK;
