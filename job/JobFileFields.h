@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include <array>
+#include <string_view>
 
 // The element names of the job file and the fields they carry, in the order the writer emits
 // them. The writer, the reader and `km4 show` share these tables so that a field added to the
@@ -76,3 +77,24 @@ inline constexpr std::array<ArticoloField, 6> kArticoloFields = {{
     {L"Finitura", &CArticolo::Finitura, nullptr},
     {L"Quantita", nullptr, &CArticolo::Quantita},
 }};
+
+// The position in a numbered name such as "Serramento12" when it is below `count`, written as
+// the writer writes it (no sign, no leading zero); -1 for any other name.
+inline int NumberedPosition(std::string_view name, std::string_view word, int count)
+{
+    if (name.size() <= word.size() || name.substr(0, word.size()) != word)
+        return -1;
+    const std::string_view digits = name.substr(word.size());
+    if (digits[0] == '0' && digits.size() > 1)
+        return -1;
+    long long value = 0;
+    for (const char d : digits)
+    {
+        if (d < '0' || d > '9')
+            return -1;
+        value = value * 10 + (d - '0');
+        if (value >= count)
+            return -1;
+    }
+    return static_cast<int>(value);
+}

@@ -5,6 +5,7 @@
 #include "job/JobFileFields.h"
 #include "job/JobFileLimits.h"
 #include "job/JobFileProblem.h"
+#include "job/speed/JobFileDirect.h"
 #include "job/speed/XmlTree.h"
 
 #include <iterator>
@@ -40,27 +41,6 @@ void SetText(CTesto& field, const Element& e)
 int Integer(const Element& e)
 {
     return LeadingInt(e.text);
-}
-
-// The position in a numbered name such as "Serramento12" when it is below `count`, written as
-// the writer writes it (no sign, no leading zero); -1 for any other name.
-int NumberedPosition(std::string_view name, std::string_view word, int count)
-{
-    if (name.size() <= word.size() || name.substr(0, word.size()) != word)
-        return -1;
-    const std::string_view digits = name.substr(word.size());
-    if (digits[0] == '0' && digits.size() > 1)
-        return -1;
-    long long value = 0;
-    for (const char d : digits)
-    {
-        if (d < '0' || d > '9')
-            return -1;
-        value = value * 10 + (d - '0');
-        if (value >= count)
-            return -1;
-    }
-    return static_cast<int>(value);
 }
 
 bool StartsWith(std::string_view name, std::string_view word)
@@ -296,9 +276,18 @@ JobFileStatus ReadJobFile(std::string_view bytes, CCommessa& commessa, JobFilePa
     };
     try
     {
+        DirectReading direct = DirectReading::LeftToLibrary;
+        if (parser == JobFileParser::Automatic)
+        {
+            direct = ReadPlainJobFileDirect(bytes, commessa);
+            if (direct == DirectReading::Read)
+                return JobFileStatus::Accepted;
+            commessa = CCommessa();
+        }
+        if (parser == JobFileParser::TreeOnly || direct == DirectReading::LeftToTree)
         {
             CXmlTree tree(Wanted);
-            if (parser == JobFileParser::Automatic && ParsePlainXml(bytes, tree))
+            if (ParsePlainXml(bytes, tree))
                 return read(tree);
         }
         CXmlTree tree(Wanted);

@@ -17,10 +17,13 @@ enum class JobFileStatus
 };
 
 // Which parser reads the text: normally a fast one for the plain form this program writes,
-// handing anything else to the XML library; tests compare the two.
+// straight into the order, handing anything else to the element tree and the XML library;
+// tests compare them.
 enum class JobFileParser
 {
     Automatic,
+    // Every document through the element tree, as the ones the direct reading leaves to it.
+    TreeOnly,
     LibraryOnly,
 };
 

@@ -1,6 +1,7 @@
 #include "job/Testo.h"
 
 #include "job/Utf8.h"
+#include "job/speed/BulkMemory.h"
 
 size_t CTesto::length() const
 {
@@ -29,4 +30,10 @@ void CTesto::Assign(const wxString& text)
         AppendUtf8(utf8, c);
     }
     m_utf8.swap(utf8);
+}
+
+void CTesto::ReserveLong(size_t size)
+{
+    m_utf8.reserve(size);
+    AdviseHugePages(m_utf8.data(), m_utf8.capacity());
 }

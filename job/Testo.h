@@ -22,6 +22,8 @@ public:
     static CTesto FromUtf8(std::string_view utf8)
     {
         CTesto t;
+        if (utf8.size() >= kLong)
+            t.ReserveLong(utf8.size());
         t.m_utf8.assign(utf8);
         return t;
     }
@@ -65,6 +67,10 @@ public:
     friend bool operator==(const CTesto& a, const wchar_t* b) { return a.Get() == b; }
 
 private:
+    // A text this long, which only a hostile file has, is given memory of its own kind.
+    static constexpr size_t kLong = 4 * 1024 * 1024;
+    void ReserveLong(size_t size);
+
     // Characters UTF-8 cannot carry (a lone surrogate) become U+FFFD, as the job file's writer
     // writes them.
     void Assign(const wxString& text);

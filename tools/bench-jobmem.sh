@@ -25,9 +25,9 @@ n = 10 * 1000 * 1000
 files = {
     'empty': '<km4_root/>\n',
     'breaks': '<km4_root><Cliente>' + '\n' * n + 'x</Cliente></km4_root>\n',
-    'breaks-library': '<!-- --><km4_root><Cliente>' + '\n' * n + 'x</Cliente></km4_root>\n',
+    'breaks-library': '<!DOCTYPE km4_root><km4_root><Cliente>' + '\n' * n + 'x</Cliente></km4_root>\n',
     'elements': '<km4_root>' + '<a/>' * (n // 4) + '</km4_root>\n',
-    'elements-library': '<!-- --><km4_root>' + '<a/>' * (n // 4) + '</km4_root>\n',
+    'elements-library': '<!DOCTYPE km4_root><km4_root>' + '<a/>' * (n // 4) + '</km4_root>\n',
     'long-name': '<km4_root><' + 'n' * n + '/></km4_root>\n',
 }
 unit = '<a>' * 999 + '</a>' * 999
@@ -40,17 +40,31 @@ KM4_BENCH_JOBFILE="$work/bench-order.km4" "$bench" --benchmark_filter='BM_JobFil
 sed 's/^n=4000$/n=100000/' "$root/tools/grid-order.py" >"$work/grid.py"
 python3 "$work/grid.py" "$work/windows-100000.km4"
 
-# CPU (user + system) in ms and peak memory in MB of one run.
-measure() { /usr/bin/time -f '%U %S %M' "$@" 2>&1 >/dev/null | tail -1 | awk '{ printf "%d %.1f", ($1 + $2) * 1000, $3 / 1024 }'; }
+# CPU (user + system) in ms and peak memory in MB: the median of KM4_BENCH_RUNS runs (3 by
+# default), so that a busy machine's outliers fall out.
+runs="${KM4_BENCH_RUNS:-3}"
+measure() {
+  local samples
+  samples="$(for _ in $(seq "$runs"); do
+    /usr/bin/time -f '%U %S %M' "$@" 2>&1 >/dev/null | tail -1 | awk '{ printf "%d %.1f\n", ($1 + $2) * 1000, $3 / 1024 }'
+  done)"
+  printf '%s %s' "$(echo "$samples" | awk '{ print $1 }' | sort -n | sed -n "$(((runs + 1) / 2))p")" \
+    "$(echo "$samples" | awk '{ print $2 }' | sort -n | sed -n "$(((runs + 1) / 2))p")"
+}
 
 read -r bare_cpu bare_peak <<<"$(measure "$km4" show "$work/empty.km4")"
-echo "bare start (km4 show of an empty order): CPU ${bare_cpu} ms, peak ${bare_peak} MB"
-printf '%-22s %8s | %9s %9s %9s | %9s %9s\n' file size "km4 CPU" "km4 peak" "bound" "xml CPU" "xml peak"
+echo "bare start (km4 show of an empty order): CPU ${bare_cpu} ms, peak ${bare_peak} MB; medians of $runs runs"
+echo "reading: km4's CPU less the bare start's; x xmllint: reading against xmllint's whole CPU"
+printf '%-22s %8s | %9s %9s %9s %9s | %9s %9s %10s\n' file size "km4 CPU" reading "km4 peak" "bound" "xml CPU" "xml peak" \
+  "x xmllint"
 for name in breaks breaks-library elements elements-library long-name deep bench-order windows-100000; do
   file="$work/$name.km4"
   mb="$(stat -c %s "$file" | awk '{ printf "%.1f", $1 / 1048576 }')"
   read -r cpu peak <<<"$(measure "$km4" show "$file")"
   read -r xcpu xpeak <<<"$(measure xmllint --noout --huge "$file")"
   bound="$(awk -v s="$mb" -v b="$bare_peak" 'BEGIN { printf "%.1f", 3 * s + b }')"
-  printf '%-22s %6s MB | %6s ms %6s MB %6s MB | %6s ms %6s MB\n' "$name.km4" "$mb" "$cpu" "$peak" "$bound" "$xcpu" "$xpeak"
+  reading=$((cpu > bare_cpu ? cpu - bare_cpu : 0))
+  ratio="$(awk -v r="$reading" -v x="$xcpu" 'BEGIN { if (x > 0) printf "%.2f", r / x; else print "-" }')"
+  printf '%-22s %6s MB | %6s ms %6s ms %6s MB %6s MB | %6s ms %6s MB %10s\n' "$name.km4" "$mb" "$cpu" "$reading" \
+    "$peak" "$bound" "$xcpu" "$xpeak" "$ratio"
 done

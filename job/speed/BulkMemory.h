@@ -24,7 +24,15 @@ public:
     bool Grow(size_t bytes);
 
 private:
+    char* m_mapped = nullptr;
+    size_t m_reserved = 0;
     char* m_data = nullptr;
     size_t m_capacity = 0;
     size_t m_present = 0;
+    bool m_huge = false;
 };
+
+// Asks for the memory of a large buffer just allocated (not yet written) to be made of huge
+// pages, as CBulkMemory's is: the long text of a hostile file is then copied at the speed of
+// memory rather than at that of one page fault per 4 KiB. Small buffers are left as they are.
+void AdviseHugePages(void* data, size_t size);

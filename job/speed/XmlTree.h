@@ -89,8 +89,9 @@ private:
     std::unordered_set<std::string_view> m_names;
 };
 
-// Reads a document written in the plain form this program writes: UTF-8, elements without
-// attributes, text with the predefined and numeric references, nothing else. Returns false for
+// Reads a document written in the plain form this program writes (job/speed/PlainXml.h): UTF-8,
+// elements without attributes, text with the predefined and numeric references, comments and
+// processing instructions, nothing else. Returns false for
 // anything beyond that, well-formed or not; then the tree is to be thrown away and the document
 // given to ParseXmlWithLibrary, which has the last word. Far faster than the library on the
 // files that matter: the ones this program wrote.

@@ -1,25 +1,23 @@
 // The XML library's reading for every document the plain parser gives up on; measured by
 // BM_JobFileLoadHostile (bench/JobFileBench.cpp, tools/bench-jobfile.sh).
 
+#include "job/speed/PlainXml.h"
 #include "job/speed/XmlTree.h"
 
 #include "job/JobFileLimits.h"
 #include "job/JobFileProblem.h"
+#include "job/speed/BulkMemory.h"
 
 #include <wx/strconv.h>
 
 #include <expat.h>
 
 #include <climits>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
-
-bool IsWhiteOnly(std::string_view text)
-{
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
 
 // Encodings expat does not know itself (it knows UTF-8, UTF-16, ISO-8859-1 and US-ASCII): a
 // single-byte encoding the toolkit can convert, such as windows-1252, is mapped byte by byte.
@@ -42,6 +40,16 @@ int XMLCALL OnUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info)
     return XML_STATUS_OK;
 }
 
+// Expat keeps its own copy of the document: a large one in huge pages, as the file's bytes.
+void* XMLCALL Allocate(size_t size)
+{
+    void* data = std::malloc(size);
+    if (data)
+        AdviseHugePages(data, size);
+    return data;
+}
+const XML_Memory_Handling_Suite kMemory = {Allocate, std::realloc, std::free};
+
 // Builds the tree while expat reads the document, so that the depth and the number of
 // elements are bounded before they cost anything. The texts follow the toolkit's document
 // model, which the reader was written against: a text is the character data between two
@@ -50,7 +58,9 @@ int XMLCALL OnUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info)
 class CExpatTreeBuilder
 {
 public:
-    explicit CExpatTreeBuilder(CXmlTree& tree) : m_tree(tree), m_parser(XML_ParserCreate(nullptr)) {}
+    explicit CExpatTreeBuilder(CXmlTree& tree) : m_tree(tree), m_parser(XML_ParserCreate_MM(nullptr, &kMemory, nullptr))
+    {
+    }
     ~CExpatTreeBuilder()
     {
         if (m_parser)
@@ -86,6 +96,7 @@ public:
         // No text is longer than the document. Reserved, not touched: a long text then grows
         // without being copied again and again, and only what it uses is memory.
         m_text.reserve(bytes.size());
+        AdviseHugePages(m_text.data(), m_text.capacity());
         // One call: expat then never reparses a token that spans two pieces of input.
         const bool parsed =
             XML_Parse(m_parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) == XML_STATUS_OK;
@@ -100,7 +111,7 @@ private:
     // Where the parser stopped, and why: a bound passed, or what is there.
     void Explain(std::string_view bytes, JobFileProblem& problem) const
     {
-        if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        if (IsXmlWhiteOnly(bytes))
         {
             problem.kind = JobFileProblem::Kind::Empty;
             return;
@@ -179,7 +190,7 @@ private:
     {
         if (m_text.empty())
             return;
-        if (!m_stopped && !m_open.empty() && !IsWhiteOnly(m_text))
+        if (!m_stopped && !m_open.empty() && !IsXmlWhiteOnly(m_text))
         {
             const uint32_t element = m_open.back();
             if (m_tree[element].wanted && m_tree[element].text.empty())

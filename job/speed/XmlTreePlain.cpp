@@ -1,354 +1,41 @@
-// The fast path of reading a job file, for the documents the program writes itself; measured by
-// BM_JobFileLoad (bench/JobFileBench.cpp, tools/bench-jobfile.sh).
+// The plain form read into the element tree; measured by BM_JobFileLoadHostile
+// (bench/JobFileBench.cpp, tools/bench-jobfile.sh).
 
+#include "job/speed/PlainXml.h"
 #include "job/speed/XmlTree.h"
 
-#include "job/Utf8.h"
-
-#include <algorithm>
-#include <cstring>
-#include <initializer_list>
-#include <string_view>
 #include <vector>
 
 namespace {
 
-// Every check below either accepts what any XML parser accepts or gives up; giving up is never
-// wrong, because the library then reads the document and decides.
-class CPlainParser
+class CTreeSink
 {
 public:
-    static constexpr size_t kMaxDepth = 64;
+    explicit CTreeSink(CXmlTree& tree) : m_tree(tree) {}
 
-    CPlainParser(std::string_view bytes, CXmlTree& tree)
-        : m_p(bytes.data()), m_end(bytes.data() + bytes.size()), m_tree(tree)
+    bool Start(std::string_view name)
     {
-    }
-
-    bool Parse()
-    {
-        if (Remaining() >= 3 && std::memcmp(m_p, "\xEF\xBB\xBF", 3) == 0)
-            m_p += 3;
-        if (Remaining() >= 5 && std::memcmp(m_p, "<?xml", 5) == 0 && !Declaration())
-            return false;
-        SkipSpace();
-        if (!StartTag(CXmlTree::kNone))
-            return false;
-        while (!m_open.empty())
-        {
-            if (!Text())
-                return false;
-            if (m_p + 1 >= m_end)
-                return false;
-            if (m_p[1] == '/')
-            {
-                if (!EndTag())
-                    return false;
-            }
-            else if (!StartTag(m_open.back()))
-                return false;
-        }
-        SkipSpace();
-        return m_p == m_end;
-    }
-
-private:
-    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-    // Plain ASCII names only; colons and letters beyond ASCII go to the library.
-    static bool IsNameStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-    static bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
-    // The characters XML allows in a document.
-    static bool IsXmlChar(char32_t c)
-    {
-        return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-               (c >= 0x10000 && c <= 0x10FFFF);
-    }
-
-    size_t Remaining() const { return static_cast<size_t>(m_end - m_p); }
-
-    void SkipSpace()
-    {
-        while (m_p < m_end && IsSpace(*m_p))
-            ++m_p;
-    }
-
-    bool Literal(const char* text)
-    {
-        const size_t length = std::strlen(text);
-        if (Remaining() < length || std::memcmp(m_p, text, length) != 0)
-            return false;
-        m_p += length;
-        return true;
-    }
-
-    // name = "value" with one of the accepted values, either quote.
-    bool Pseudo(const char* name, std::initializer_list<const char*> values)
-    {
-        if (!Literal(name))
-            return false;
-        SkipSpace();
-        if (!Literal("="))
-            return false;
-        SkipSpace();
-        if (m_p >= m_end || (*m_p != '"' && *m_p != '\''))
-            return false;
-        const char quote = *m_p++;
-        const char* close = static_cast<const char*>(std::memchr(m_p, quote, Remaining()));
-        if (!close)
-            return false;
-        const std::string_view value(m_p, static_cast<size_t>(close - m_p));
-        m_p = close + 1;
-        for (const char* v : values)
-            if (value == v)
-                return true;
-        return false;
-    }
-
-    // <?xml version="1.0" [encoding="utf-8"] [standalone="yes|no"] ?>
-    bool Declaration()
-    {
-        m_p += 5;
-        const char* before = m_p;
-        SkipSpace();
-        if (m_p == before || !Pseudo("version", {"1.0"}))
-            return false;
-        before = m_p;
-        SkipSpace();
-        if (m_p != before && Remaining() > 0 && *m_p == 'e')
-        {
-            if (!Pseudo("encoding", {"utf-8", "UTF-8", "Utf-8"}))
-                return false;
-            before = m_p;
-            SkipSpace();
-        }
-        if (m_p != before && Remaining() > 0 && *m_p == 's')
-        {
-            if (!Pseudo("standalone", {"yes", "no"}))
-                return false;
-            SkipSpace();
-        }
-        return Literal("?>");
-    }
-
-    bool Name(std::string_view& name)
-    {
-        const char* start = m_p;
-        if (m_p >= m_end || !IsNameStart(*m_p))
-            return false;
-        while (m_p < m_end && IsNameChar(*m_p))
-            ++m_p;
-        name = std::string_view(start, static_cast<size_t>(m_p - start));
-        return true;
-    }
-
-    // At '<': an element without attributes, empty or opened.
-    bool StartTag(uint32_t parent)
-    {
-        if (m_p >= m_end || *m_p != '<')
-            return false;
-        ++m_p;
-        std::string_view name;
-        if (!Name(name))
-            return false;
-        SkipSpace();
-        const uint32_t element = m_tree.Add(name, parent);
+        const uint32_t element = m_tree.Add(name, m_open.empty() ? CXmlTree::kNone : m_open.back());
         // More elements than any job file has: the library refuses the document.
         if (element == CXmlTree::kNone)
-            return false;
-        if (Literal("/>"))
-        {
-            m_tree.End(element);
-            return true;
-        }
-        // Deeper than any job file: the library decides, with its own bound.
-        if (!Literal(">") || m_open.size() >= kMaxDepth)
             return false;
         m_open.push_back(element);
         return true;
     }
-
-    // At "</": must close the innermost open element.
-    bool EndTag()
+    void End()
     {
-        m_p += 2;
-        std::string_view name;
-        if (!Name(name) || name != m_tree[m_open.back()].name)
-            return false;
-        SkipSpace();
-        if (!Literal(">"))
-            return false;
         m_tree.End(m_open.back());
         m_open.pop_back();
-        return true;
     }
-
-    // The text up to the next '<': checked, and kept as the element's text when it is the first
-    // that is not whitespace alone.
-    bool Text()
+    bool WantsText() const
     {
-        const char* start = m_p;
-        bool plain = true; // no reference and no carriage return: the bytes are the text
-        bool white = true;
-        while (m_p < m_end && *m_p != '<')
-        {
-            const auto c = static_cast<unsigned char>(*m_p);
-            if (c >= 0x80)
-            {
-                if (!Utf8Character())
-                    return false;
-                white = false;
-                continue;
-            }
-            if (c == '&')
-            {
-                char32_t ignored;
-                if (!Reference(m_p, m_end, ignored))
-                    return false;
-                plain = false;
-                white = false; // decided on the replaced text below
-                continue;
-            }
-            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
-                return false;
-            if (c == ']' && Remaining() >= 3 && std::memcmp(m_p, "]]>", 3) == 0)
-                return false;
-            if (c == '\r')
-                plain = false;
-            else if (!IsSpace(static_cast<char>(c)))
-                white = false;
-            ++m_p;
-        }
-        const uint32_t element = m_open.back();
-        if (m_p == start || white || !m_tree[element].text.empty() || !m_tree[element].wanted)
-            return true;
-        const std::string_view raw(start, static_cast<size_t>(m_p - start));
-        if (plain)
-        {
-            m_tree.SetText(element, raw);
-            return true;
-        }
-        std::string text = Replaced(raw);
-        if (text.find_first_not_of(" \t\r\n") != std::string::npos)
-            m_tree.SetText(element, m_tree.Keep(std::move(text)));
-        return true;
+        const CXmlTree::Element& e = m_tree[m_open.back()];
+        return e.wanted && e.text.empty();
     }
+    void Text(std::string_view text) { m_tree.SetText(m_open.back(), text); }
+    void Text(std::string&& text) { m_tree.SetText(m_open.back(), m_tree.Keep(std::move(text))); }
 
-    // One well-formed UTF-8 sequence of a character XML allows.
-    bool Utf8Character()
-    {
-        const auto lead = static_cast<unsigned char>(*m_p);
-        size_t length;
-        char32_t c;
-        if (lead >= 0xC2 && lead <= 0xDF)
-        {
-            length = 2;
-            c = lead & 0x1F;
-        }
-        else if (lead >= 0xE0 && lead <= 0xEF)
-        {
-            length = 3;
-            c = lead & 0x0F;
-        }
-        else if (lead >= 0xF0 && lead <= 0xF4)
-        {
-            length = 4;
-            c = lead & 0x07;
-        }
-        else
-            return false;
-        if (Remaining() < length)
-            return false;
-        for (size_t k = 1; k < length; ++k)
-        {
-            const auto next = static_cast<unsigned char>(m_p[k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            c = (c << 6) | (next & 0x3F);
-        }
-        const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-        if (c < smallest || !IsXmlChar(c))
-            return false;
-        m_p += length;
-        return true;
-    }
-
-    // At '&': one of the five predefined entities or a character reference; moves past it.
-    static bool Reference(const char*& p, const char* end, char32_t& c)
-    {
-        const char* semicolon = static_cast<const char*>(std::memchr(p, ';', std::min<size_t>(end - p, 12)));
-        if (!semicolon)
-            return false;
-        const std::string_view ref(p + 1, static_cast<size_t>(semicolon - p - 1));
-        p = semicolon + 1;
-        if (ref == "lt")
-            c = '<';
-        else if (ref == "gt")
-            c = '>';
-        else if (ref == "amp")
-            c = '&';
-        else if (ref == "apos")
-            c = '\'';
-        else if (ref == "quot")
-            c = '"';
-        else
-            return CharacterReference(ref, c);
-        return true;
-    }
-
-    static bool CharacterReference(std::string_view ref, char32_t& c)
-    {
-        if (ref.size() < 2 || ref[0] != '#')
-            return false;
-        const bool hex = ref[1] == 'x';
-        const std::string_view digits = ref.substr(hex ? 2 : 1);
-        if (digits.empty() || digits.size() > 8)
-            return false;
-        c = 0;
-        for (const char d : digits)
-        {
-            int value;
-            if (d >= '0' && d <= '9')
-                value = d - '0';
-            else if (hex && d >= 'a' && d <= 'f')
-                value = d - 'a' + 10;
-            else if (hex && d >= 'A' && d <= 'F')
-                value = d - 'A' + 10;
-            else
-                return false;
-            c = c * (hex ? 16 : 10) + static_cast<char32_t>(value);
-        }
-        return IsXmlChar(c);
-    }
-
-    // The text with references replaced and line ends normalised, as XML reads it. The
-    // references were checked when the text was read.
-    static std::string Replaced(std::string_view raw)
-    {
-        std::string text;
-        text.reserve(raw.size());
-        const char* p = raw.data();
-        const char* const end = p + raw.size();
-        while (p < end)
-        {
-            if (*p == '\r')
-            {
-                text += '\n';
-                p += (p + 1 < end && p[1] == '\n') ? 2 : 1;
-            }
-            else if (*p == '&')
-            {
-                char32_t c = 0;
-                Reference(p, end, c);
-                AppendUtf8(text, c);
-            }
-            else
-                text += *p++;
-        }
-        return text;
-    }
-
-    const char* m_p;
-    const char* const m_end;
+private:
     CXmlTree& m_tree;
     std::vector<uint32_t> m_open;
 };
@@ -357,5 +44,6 @@ private:
 
 bool ParsePlainXml(std::string_view bytes, CXmlTree& tree)
 {
-    return CPlainParser(bytes, tree).Parse();
+    CTreeSink sink(tree);
+    return CPlainXmlParser<CTreeSink>(bytes, sink).Parse();
 }

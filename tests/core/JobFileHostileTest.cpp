@@ -113,8 +113,9 @@ TEST(JobFileHostile, EveryCraftedFileIsReadOrRefusedInProportionToItsSize)
         {"nesting one deeper than the bound", Nested(kMaxNestingFileCommessa), false},
         {"a text of line breaks", WithCliente(Repeat("\n", 250000) + "x"), true, 0,
          [](const CCommessa& c) { EXPECT_EQ(c.Cliente.length(), 250001u); }},
-        {"a text of line breaks in a document the library reads", "<!-- -->" + WithCliente(Repeat("\n", 250000) + "x"),
-         true, 0, [](const CCommessa& c) { EXPECT_EQ(c.Cliente.length(), 250001u); }},
+        {"a text of line breaks in a document the library reads",
+         "<!DOCTYPE km4_root>" + WithCliente(Repeat("\n", 250000) + "x"), true, 0,
+         [](const CCommessa& c) { EXPECT_EQ(c.Cliente.length(), 250001u); }},
         {"a text of carriage returns and line feeds", WithCliente(Repeat("\r\n", 125000) + "x"), true, 0,
          [](const CCommessa& c) { EXPECT_EQ(c.Cliente.length(), 125001u); }},
         {"line breaks, then no end", "<km4_root><Cliente>" + Repeat("\n", 250000), false},
@@ -126,13 +127,13 @@ TEST(JobFileHostile, EveryCraftedFileIsReadOrRefusedInProportionToItsSize)
         {"one entry repeated with the largest list", RepeatedLargestList(2000), true,
          kMaxArticoliPerSerramento * sizeof(CArticolo),
          [](const CCommessa& c) { EXPECT_EQ(c.GetSerramento(0).Articoli.size(), 10000u); }},
-        {"a count with a long run of blanks first", "<km4_root><Serramenti><Numero>" + Repeat(" ", 250000) +
-                                                       "2</Numero></Serramenti></km4_root>",
-         true, 2 * sizeof(CSerramento), [](const CCommessa& c) { EXPECT_EQ(c.GetCount(), 2u); }},
+        {"a count with a long run of blanks first",
+         "<km4_root><Serramenti><Numero>" + Repeat(" ", 250000) + "2</Numero></Serramenti></km4_root>", true,
+         2 * sizeof(CSerramento), [](const CCommessa& c) { EXPECT_EQ(c.GetCount(), 2u); }},
         {"a name of a million letters", "<km4_root><" + std::string(1000000, 'n') + "/></km4_root>", true},
         {"entity references the document type declares",
-         "<!DOCTYPE km4_root [<!ENTITY a \"" + Repeat("x", 1000) + "\"><!ENTITY b \"" + Repeat("&a;", 1000) +
-             "\">]>" + WithCliente(Repeat("&b;", 1000) + "y"),
+         "<!DOCTYPE km4_root [<!ENTITY a \"" + Repeat("x", 1000) + "\"><!ENTITY b \"" + Repeat("&a;", 1000) + "\">]>" +
+             WithCliente(Repeat("&b;", 1000) + "y"),
          true, 0, [](const CCommessa& c) { EXPECT_EQ(c.Cliente, "y"); }},
     };
 
@@ -172,8 +173,10 @@ TEST(JobFileHostile, TheWorkGrowsNoFasterThanTheFile)
     };
     const Case cases[] = {
         {"line breaks", [](size_t n) { return WithCliente(Repeat("\n", n) + "x"); }},
-        {"line breaks the library reads", [](size_t n) { return "<!-- -->" + WithCliente(Repeat("\n", n) + "x"); }},
-        {"line breaks the library refuses", [](size_t n) { return "<!-- --><km4_root><Cliente>" + Repeat("\n", n); }},
+        {"line breaks the library reads",
+         [](size_t n) { return "<!DOCTYPE km4_root>" + WithCliente(Repeat("\n", n) + "x"); }},
+        {"line breaks the library refuses",
+         [](size_t n) { return "<!DOCTYPE km4_root><km4_root><Cliente>" + Repeat("\n", n); }},
         {"small elements", [](size_t n) { return "<km4_root>" + Repeat("<a/>", n) + "</km4_root>"; }},
         {"small elements the library reads",
          [](size_t n) { return "<km4_root>" + Repeat("<a b=''>\n</a>", n) + "</km4_root>"; }},

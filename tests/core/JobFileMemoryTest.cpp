@@ -49,10 +49,10 @@ TEST(JobFileMemory, ReadingHoldsNoMoreThanTwiceTheFile)
     const Case cases[] = {
         {"a customer text of line breaks", "<km4_root><Cliente>" + Repeat("\n", kSize) + "x</Cliente></km4_root>"},
         {"the same in a document the library reads",
-         "<!-- --><km4_root><Cliente>" + Repeat("\n", kSize) + "x</Cliente></km4_root>"},
-        {"a long name of accented letters",
-         "<km4_root><Serramenti><Numero>1</Numero><Serramento0><Nome>" + Repeat("\xC3\xA8", kSize / 2) +
-             "</Nome></Serramento0></Serramenti></km4_root>"},
+         "<!DOCTYPE km4_root><km4_root><Cliente>" + Repeat("\n", kSize) + "x</Cliente></km4_root>"},
+        {"a long name of accented letters", "<km4_root><Serramenti><Numero>1</Numero><Serramento0><Nome>" +
+                                                Repeat("\xC3\xA8", kSize / 2) +
+                                                "</Nome></Serramento0></Serramenti></km4_root>"},
         {"many small elements", "<km4_root>" + Repeat("<a/>", kSize / 4) + "</km4_root>"},
         {"unknown elements nested deep, many times",
          "<km4_root>" + Repeat(Repeat("<a>", 900) + "x" + Repeat("</a>", 900), kSize / 6300) + "</km4_root>"},

@@ -59,15 +59,13 @@ TEST(JobFileXml, TheFastParserLeavesTheRestToTheLibrary)
     // Well-formed, but beyond the plain form: the library reads them.
     const char* const wellFormed[] = {
         "<r a=\"1\"/>",
-        "<r><!-- c --></r>",
         "<r><![CDATA[x]]></r>",
-        "<r><?pi x?></r>",
         "<!DOCTYPE r><r/>",
         "<?xml version=\"1.1\"?><r/>",
         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r/>",
         "<r:x/>",
         "<r\xC3\xA0/>",
-        "<r/><!-- after -->",
+        "<r><?xml-stylesheet href=\"a\"?></r>",
     };
     for (const char* xml : wellFormed)
     {
@@ -103,11 +101,37 @@ TEST(JobFileXml, TheFastParserLeavesTheRestToTheLibrary)
         "<r>\xF4\x90\x80\x80</r>", // beyond U+10FFFF
         "<r>\xC3</r>",             // cut short
         "<r>\xE0</r>",
+        "<r><!-- a -- b --></r>",
+        "<r><!-- a ---></r>",
+        "<r><!-- \x01 --></r>",
+        "<r><!-- \xC3 --></r>",
+        "<r><!-- a </r>",
+        "<r><!- a --></r>",
+        "<r><? pi?></r>",
+        "<r><?pi\x01?></r>",
+        "<r><?pi x></r>",
+        "<r><?xml version=\"1.0\"?></r>",
+        "<!-- a --><?xml version=\"1.0\"?><r/>",
     };
     for (const std::string& xml : malformed)
     {
         EXPECT_EQ(Plain(xml), "declined") << xml;
         EXPECT_EQ(Library(xml), "refused") << xml;
+    }
+}
+
+TEST(JobFileXml, CommentsAndInstructionsAreReadPastAsTheLibraryReadsPastThem)
+{
+    // A file edited by hand may carry them; they end a text as any markup does.
+    const char* const documents[] = {
+        "<!-- before --><r>a<!-- c -->b</r><!-- after -->\n",
+        "<?xml version=\"1.0\"?>\n<!-- c -->\n<?pi x?>\n<r><?pi?> <?pi \xC3\xA0?>x</r>\n<?pi after ? > ?>",
+        "<r><a> <!----> </a><b><!---->x<!-- - -->y</b><c><!--->-->z</c></r>",
+    };
+    for (const char* xml : documents)
+    {
+        EXPECT_NE(Plain(xml), "declined") << xml;
+        EXPECT_EQ(Plain(xml), Library(xml)) << xml;
     }
 }
 

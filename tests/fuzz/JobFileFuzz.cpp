@@ -1,6 +1,7 @@
-// libFuzzer target: the job-file reader on arbitrary bytes, through both of its parsers.
+// libFuzzer target: the job-file reader on arbitrary bytes, through each of its ways of reading.
 // The reader must answer every input with a status; a crash, a sanitizer report, a hang or
-// an allocation beyond the fuzzer's limit is a fault.
+// an allocation beyond the fuzzer's limit is a fault, and so is an order read straight from
+// the bytes that differs from the element tree's.
 
 #include "job/Commessa.h"
 #include "job/JobFileReader.h"
@@ -22,13 +23,28 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     return initializer.IsOk() ? 0 : 1;
 }
 
+namespace
+{
+
+bool SameOrder(const CCommessa& a, const CCommessa& b)
+{
+    return a.Cliente == b.Cliente && a.Descrizione == b.Descrizione && a.Estrusore == b.Estrusore &&
+           a.Profilo == b.Profilo && a.Serramenti == b.Serramenti;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    for (const JobFileParser parser : {JobFileParser::Automatic, JobFileParser::LibraryOnly})
-    {
-        CCommessa commessa;
-        ReadJobFile(bytes, commessa, parser);
-    }
+    CCommessa automatic;
+    const JobFileStatus read = ReadJobFile(bytes, automatic, JobFileParser::Automatic);
+    // The order read straight from the bytes must be the one the element tree reads.
+    CCommessa tree;
+    if (ReadJobFile(bytes, tree, JobFileParser::TreeOnly) != read ||
+        (read == JobFileStatus::Accepted && !SameOrder(automatic, tree)))
+        __builtin_trap();
+    CCommessa library;
+    ReadJobFile(bytes, library, JobFileParser::LibraryOnly);
     return 0;
 }
