@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
@@ -124,7 +125,7 @@ void PrintSerramento(CListing& out, const CSerramento& s, size_t index)
 int RunShow(const std::vector<wxString>& args)
 {
     wxString jobPath;
-    wxString cataloguePath = DefaultCataloguePath();
+    std::optional<wxString> cataloguePath;
     for (size_t i = 0; i < args.size(); ++i)
     {
         if (args[i] == wxS("--catalogue") && i + 1 < args.size() && !args[i + 1].empty())
@@ -142,10 +143,13 @@ int RunShow(const std::vector<wxString>& args)
         return 1;
 
     // The names are a help to the reader: without a catalogue the order is shown all the
-    // same, with its ids alone (the reason is on stderr).
+    // same, with its ids alone (the reason is on stderr). An order without an extruder has
+    // nothing to name, and is shown without opening the catalogue.
     wxString estrusore;
     wxString profilo;
-    NomiEstrusoreProfilo(cataloguePath, commessa, estrusore, profilo, reporter);
+    if (commessa.HasEstrusore())
+        NomiEstrusoreProfilo(cataloguePath ? *cataloguePath : DefaultCataloguePath(), commessa, estrusore, profilo,
+                             reporter);
 
     CListing out;
     out << "File: " << jobPath;
