@@ -1,6 +1,7 @@
 // The choices of the window entry, filled from the catalogue and limited by the job's
 // profile system.
 
+#include "catalogue/CatalogueQuery.h"
 #include "entry/DatiSerramentoModel.h"
 
 #include "base/Reporter.h"
@@ -11,7 +12,6 @@
 #include "job/SerramentoFacts.h"
 
 #include <wx/intl.h>
-#include <wx/wxsqlite3.h>
 
 namespace {
 
@@ -53,7 +53,7 @@ bool CDatiSerramentoModel::ProfiloHaArticolo(int profilo, int articolo)
 {
     try
     {
-        wxSQLite3ResultSet rows = m_context.db.ExecuteQuery(SqlProfiloHaArticolo(profilo, articolo));
+        wxSQLite3ResultSet rows = CatalogueQuery(m_context.db, SqlProfiloHaArticolo(profilo, articolo));
         return rows.NextRow();
     }
     catch (const wxSQLite3Exception& e)
@@ -68,7 +68,7 @@ void CDatiSerramentoModel::RiempiFiniture(CChoiceModel<ClientDataFiniture>& choi
     choice.Clear();
     try
     {
-        wxSQLite3ResultSet rows = m_context.db.ExecuteQuery(SqlFiniture(articolo));
+        wxSQLite3ResultSet rows = CatalogueQuery(m_context.db, SqlFiniture(articolo));
         while (rows.NextRow())
             choice.Append(rows.GetString(wxS("CODE")), ClientDataFiniture(rows.GetInt(wxS("ID"))));
     }
@@ -134,8 +134,8 @@ void CDatiSerramentoModel::RiempiComandi()
 
     try
     {
-        wxSQLite3ResultSet rows = m_context.db.ExecuteQuery(
-            SqlComandi(m_serramento.TipoComando, m_serramento.Manovra, m_serramento.Apertura));
+        wxSQLite3ResultSet rows = CatalogueQuery(
+            m_context.db, SqlComandi(m_serramento.TipoComando, m_serramento.Manovra, m_serramento.Apertura));
         while (rows.NextRow())
             m_codiciComando.Append(rows.GetString(wxS("CODE_COMPLETE")),
                                    ClientDataCodiciComando(rows.GetInt(wxS("ID"))));
@@ -175,7 +175,7 @@ void CDatiSerramentoModel::RiempiPaletti()
     try
     {
         // Every bolt is listed whatever the profile; the profile only picks the default one.
-        wxSQLite3ResultSet rows = m_context.db.ExecuteQuery(SqlPaletti());
+        wxSQLite3ResultSet rows = CatalogueQuery(m_context.db, SqlPaletti());
         while (rows.NextRow())
             m_paletti.Append(rows.GetString(wxS("CODE_COMPLETE")), ClientDataPaletti(rows.GetInt(wxS("ID"))));
     }

@@ -84,7 +84,7 @@ TEST(ShopCatalogue, AUserWhoCannotWriteTheProgramFolderUpdatesACopyOfTheirOwn)
     EXPECT_EQ(0644, ModeOf(copia));
     wxArrayString left;
     wxDir::GetAllFiles(program.dir.Path(), &left, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
-    EXPECT_EQ(2u, left.size()); // km4 and the catalogue, nothing beside them
+    EXPECT_EQ(3u, left.size()); // km4, its catalogue module and the catalogue, nothing beside them
 
     // From now on the user's commands read the copy, and say why.
     run = RunKm4("catalogue-info", user);

@@ -18,7 +18,9 @@ const Km4CatalogueModule& Module()
     {
         // Beside the real file, links resolved: /usr/bin/km4 is a link into the program folder.
         const wxString path = ProgramFolder() + wxS("/" KM4_CATALOGUE_MODULE_FILE);
-        void* handle = dlopen(path.fn_str(), RTLD_NOW | RTLD_LOCAL);
+        // Bound lazily: the toolkit's libraries that come along have far more functions than
+        // a command calls.
+        void* handle = dlopen(path.fn_str(), RTLD_LAZY | RTLD_LOCAL);
         if (!handle)
         {
             std::fprintf(stderr, "km4: cannot load %s\n", dlerror());
