@@ -75,6 +75,21 @@ bool SqlShape(const std::string& sql, std::string& shape, std::vector<long long>
     return true;
 }
 
+std::shared_ptr<const CatalogueAnswer> ReadAnswer(wxSQLite3ResultSet rows)
+{
+    auto answer = std::make_shared<CatalogueAnswer>();
+    const int columns = rows.GetColumnCount();
+    for (int i = 0; i < columns; ++i)
+        answer->columns.push_back(rows.GetColumnName(i));
+    while (rows.NextRow())
+    {
+        std::vector<CatalogueAnswer::Value>& row = answer->rows.emplace_back(columns);
+        for (int i = 0; i < columns; ++i)
+            row[i] = {rows.GetAsString(i), rows.GetInt(i)};
+    }
+    return answer;
+}
+
 // The statements of one read, by shape. A shape that SQLite would not prepare (a number where
 // only a literal may stand) is remembered as such and its queries run as written.
 class CCatalogueStatements
@@ -115,8 +130,27 @@ public:
         return statement->ExecuteQuery();
     }
 
+    std::shared_ptr<const CatalogueAnswer> Lookup(wxSQLite3Database& db, const wxString& sql)
+    {
+        std::shared_ptr<const CatalogueAnswer>& answer = m_answers[sql];
+        if (!answer)
+        {
+            try
+            {
+                answer = ReadAnswer(Run(db, sql));
+            }
+            catch (...)
+            {
+                m_answers.erase(sql);
+                throw;
+            }
+        }
+        return answer;
+    }
+
 private:
     std::unordered_map<std::string, std::unique_ptr<wxSQLite3Statement>> m_statements;
+    std::unordered_map<wxString, std::shared_ptr<const CatalogueAnswer>> m_answers;
     // Kept between runs for their memory.
     std::string m_text;
     std::string m_shape;
@@ -161,6 +195,22 @@ CReadTransaction*& CReadTransaction::Current()
 {
     thread_local CReadTransaction* current = nullptr;
     return current;
+}
+
+int CatalogueAnswer::Column(const wxString& name) const
+{
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i] == name)
+            return static_cast<int>(i);
+    throw wxSQLite3Exception(WXSQLITE_ERROR, wxS("no column ") + name);
+}
+
+std::shared_ptr<const CatalogueAnswer> CatalogueLookup(wxSQLite3Database& db, const wxString& sql)
+{
+    for (CReadTransaction* read = CReadTransaction::Current(); read; read = read->m_outer)
+        if (&read->m_db == &db)
+            return read->m_statements->Lookup(db, sql);
+    return ReadAnswer(db.ExecuteQuery(sql));
 }
 
 wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const wxString& sql)

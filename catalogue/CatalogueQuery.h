@@ -2,6 +2,7 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,28 @@
 // preparing them cost more than running them. Outside a read, or for a text that has no
 // shape, the query is prepared for its run alone. Throws the database's exception.
 wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const wxString& sql);
+
+// The whole answer of a look-up, every value as text and as a whole number (as the result
+// set's GetAsString and GetInt read it).
+struct CatalogueAnswer
+{
+    struct Value
+    {
+        wxString text;
+        int number = 0;
+    };
+    std::vector<wxString> columns;
+    std::vector<std::vector<Value>> rows;
+
+    // The place of the column of that name; throws the database's exception when there is none.
+    int Column(const wxString& name) const;
+};
+
+// The answer of a look-up whose rows the caller takes whole. Inside a CReadTransaction the
+// same text is answered from its first run, since nothing changes the catalogue under a read:
+// the entries of an order ask the same look-ups again and again. Throws the database's
+// exception (and then keeps nothing).
+std::shared_ptr<const CatalogueAnswer> CatalogueLookup(wxSQLite3Database& db, const wxString& sql);
 
 // The shape of a SELECT: its UTF-8 text with each whole number that stands alone (not part of
 // a name, a quoted text, or a column's place after ORDER BY or GROUP BY) replaced by "?", and

@@ -22,6 +22,7 @@ public:
 
 private:
     friend wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const wxString& sql);
+    friend std::shared_ptr<const struct CatalogueAnswer> CatalogueLookup(wxSQLite3Database& db, const wxString& sql);
     // The reads open on this thread, the latest first.
     static CReadTransaction*& Current();
 
