@@ -128,9 +128,9 @@ int RunExport(const std::vector<wxString>& args)
         return 1;
 
     // The extruder and profile as the main window's choices name them, only for a report
-    // that prints them: the others need no catalogue.
+    // that prints them and an order that has them: the others need no catalogue.
     NomiProfilo nomi;
-    if (RiportaProfilo(*options.report) &&
+    if (RiportaProfilo(*options.report) && commessa.HasEstrusore() &&
         !NomiEstrusoreProfilo(options.cataloguePath ? *options.cataloguePath : DefaultCataloguePath(), commessa,
                               nomi.estrusore, nomi.profilo, reporter))
         return 1;
