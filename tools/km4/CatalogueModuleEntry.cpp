@@ -2,8 +2,8 @@
 
 #include "tools/km4/CatalogueModule.h"
 
-extern "C" __attribute__((visibility("default"))) const Km4CatalogueModule* km4_catalogue_module(
-    const Km4Command* commands, size_t count)
+extern "C" __attribute__((visibility("default"))) const Km4CatalogueModule*
+km4_catalogue_module(const Km4Command* commands, size_t count)
 {
     UseCommandTable({commands, count});
     static const Km4CatalogueModule module{

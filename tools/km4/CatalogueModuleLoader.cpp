@@ -8,7 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 // A module that cannot be loaded ends km4 with a message saying why, and status 1: every
 // caller needs the catalogue to go on.
