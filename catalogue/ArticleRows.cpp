@@ -2,16 +2,15 @@
 
 #include "catalogue/ArticleRow.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueQuery.h"
 #include "job/JobFileLimits.h"
-
-#include <wx/wxsqlite3.h>
 
 void AggiungiRighe(const PartsListContext& ctx, const wxString& sql, std::vector<CArticolo>& list,
                    const wxString& finish)
 {
     try
     {
-        wxSQLite3ResultSet rows = ctx.db.ExecuteQuery(sql);
+        wxSQLite3ResultSet rows = CatalogueQuery(ctx.db, sql);
         // A catalogue that answers with more rows than a parts list may hold is read no
         // further: the recompute refuses the list anyway.
         while (list.size() <= static_cast<size_t>(kMaxArticoliPerSerramento) && rows.NextRow())
@@ -33,7 +32,7 @@ void AggiungiRighe(const PartsListContext& ctx, const wxString& sql, std::vector
 void AggiungiArticolo(const PartsListContext& ctx, std::vector<CArticolo>& list, int articleId, const wxString& finish,
                       int quantity)
 {
-    wxSQLite3ResultSet rows = ctx.db.ExecuteQuery(SqlArticolo(articleId, ctx.languageId));
+    wxSQLite3ResultSet rows = CatalogueQuery(ctx.db, SqlArticolo(articleId, ctx.languageId));
     while (rows.NextRow())
         list.push_back(ArticleFromRow(rows, finish, quantity));
 }
@@ -47,7 +46,7 @@ void SostituisciCodice(const PartsListContext& ctx, std::vector<CArticolo>& list
         // One failing line must not keep the others from being replaced.
         try
         {
-            wxSQLite3ResultSet rows = ctx.db.ExecuteQuery(SqlArticolo(articleId, ctx.languageId));
+            wxSQLite3ResultSet rows = CatalogueQuery(ctx.db, SqlArticolo(articleId, ctx.languageId));
             while (rows.NextRow())
             {
                 line.Codice = rows.GetAsString(wxS("CODE_COMPLETE"));

@@ -1,7 +1,5 @@
 #include "catalogue/CatalogueChoice.h"
 
-#include "base/AppInfo.h"
-#include "base/XdgFolders.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ChoiceQueries.h"
 #include "update/UpdateVersions.h"
@@ -41,22 +39,10 @@ bool LeggiVersione(const wxString& path, wxString& version)
 
 } // namespace
 
-wxString UserCatalogueFolder()
-{
-    return XdgBaseFolder(wxS("XDG_DATA_HOME"), wxS("/.local/share")) + wxS("/kolmexa4");
-}
-
-wxString UserCataloguePath()
-{
-    return UserCatalogueFolder() + wxFILE_SEP_PATH + GetCatalogueFileName();
-}
-
 SceltaCatalogo ScegliCatalogo(const wxString& programFolder)
 {
     SceltaCatalogo scelta;
-    wxFileName program(programFolder, GetCatalogueFileName());
-    program.MakeAbsolute();
-    scelta.copiaProgramma = program.GetFullPath();
+    scelta.copiaProgramma = ProgramCataloguePath(programFolder);
     scelta.copiaUtente = UserCataloguePath();
     scelta.path = scelta.copiaProgramma;
     LeggiVersione(scelta.copiaProgramma, scelta.versioneProgramma);

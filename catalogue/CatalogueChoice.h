@@ -7,6 +7,8 @@
 wxString UserCatalogueFolder();
 // The catalogue file in that folder.
 wxString UserCataloguePath();
+// The catalogue file of the program folder, as an absolute path.
+wxString ProgramCataloguePath(const wxString& programFolder);
 
 // Which of the two catalogues a start uses, and why.
 enum class MotivoCatalogo

@@ -1,11 +1,11 @@
 #include "catalogue/ProfileChoices.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueQuery.h"
 #include "catalogue/ChoiceQueries.h"
 #include "job/Commessa.h"
 
 #include <wx/intl.h>
-#include <wx/wxsqlite3.h>
 
 namespace
 {
@@ -21,7 +21,7 @@ std::vector<ProfileChoiceItem> ListEstrusori(wxSQLite3Database& db, IReporter& r
     items.push_back({_("Non specificato"), EstrusoreNonSpecificato});
     try
     {
-        wxSQLite3ResultSet rows = db.ExecuteQuery(SqlEstrusori());
+        wxSQLite3ResultSet rows = CatalogueQuery(db, SqlEstrusori());
         while (rows.NextRow())
             items.push_back({rows.GetAsString(wxS("NAME")), rows.GetInt(wxS("ID"))});
     }
@@ -37,7 +37,7 @@ std::vector<ProfileChoiceItem> ListProfili(wxSQLite3Database& db, int estrusore,
     std::vector<ProfileChoiceItem> items;
     try
     {
-        wxSQLite3ResultSet rows = db.ExecuteQuery(SqlProfili(estrusore));
+        wxSQLite3ResultSet rows = CatalogueQuery(db, SqlProfili(estrusore));
         while (rows.NextRow())
         {
             const int id = rows.GetInt(wxS("ID"));

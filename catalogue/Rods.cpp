@@ -3,10 +3,10 @@
 #include "catalogue/ArticleIds.h"
 #include "catalogue/ArticleRow.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueQuery.h"
 #include "entry/EntryLimits.h"
 
 #include <wx/intl.h>
-#include <wx/wxsqlite3.h>
 
 #include <array>
 #include <span>
@@ -105,7 +105,7 @@ void AddRod(const PartsListContext& ctx, std::vector<CArticolo>& lines, Letter l
         lines.emplace_back(wxString(), wxString(), _("ASTA B: in dotazione"), 0, wxString(), 0);
         return;
     }
-    wxSQLite3ResultSet rows = ctx.db.ExecuteQuery(SqlArticolo(band->articleId, ctx.languageId));
+    wxSQLite3ResultSet rows = CatalogueQuery(ctx.db, SqlArticolo(band->articleId, ctx.languageId));
     while (rows.NextRow())
     {
         CArticolo line = ArticleFromRow(rows, wxString(), 1);

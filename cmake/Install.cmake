@@ -12,6 +12,8 @@ set(KM4_DESKTOP_SOURCE_DIR ${CMAKE_SOURCE_DIR}/install/desktop)
 set(KM4_DESKTOP_BUILD_DIR ${CMAKE_BINARY_DIR}/desktop)
 
 install(TARGETS kolmexa4 km4 RUNTIME DESTINATION ${KM4_INSTALL_PROGRAM_DIR})
+# km4 loads its catalogue module from beside its own file.
+install(TARGETS km4catalogue LIBRARY DESTINATION ${KM4_INSTALL_PROGRAM_DIR})
 install(FILES ${KM4_PROGRAM_DIR}/Kolmexa4.km4data DESTINATION ${KM4_INSTALL_PROGRAM_DIR})
 install(DIRECTORY ${KM4_PROGRAM_DIR}/languages ${KM4_PROGRAM_DIR}/images
         DESTINATION ${KM4_INSTALL_PROGRAM_DIR})

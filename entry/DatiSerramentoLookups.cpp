@@ -1,6 +1,7 @@
 // The choices of the window entry, filled from the catalogue and limited by the job's
 // profile system.
 
+#include "catalogue/CatalogueQuery.h"
 #include "entry/DatiSerramentoModel.h"
 
 #include "base/Reporter.h"
@@ -11,7 +12,6 @@
 #include "job/SerramentoFacts.h"
 
 #include <wx/intl.h>
-#include <wx/wxsqlite3.h>
 
 namespace {
 
@@ -53,8 +53,7 @@ bool CDatiSerramentoModel::ProfiloHaArticolo(int profilo, int articolo)
 {
     try
     {
-        wxSQLite3ResultSet rows = m_context.db.ExecuteQuery(SqlProfiloHaArticolo(profilo, articolo));
-        return rows.NextRow();
+        return !CatalogueLookup(m_context.db, SqlProfiloHaArticolo(profilo, articolo))->rows.empty();
     }
     catch (const wxSQLite3Exception& e)
     {
@@ -68,9 +67,11 @@ void CDatiSerramentoModel::RiempiFiniture(CChoiceModel<ClientDataFiniture>& choi
     choice.Clear();
     try
     {
-        wxSQLite3ResultSet rows = m_context.db.ExecuteQuery(SqlFiniture(articolo));
-        while (rows.NextRow())
-            choice.Append(rows.GetString(wxS("CODE")), ClientDataFiniture(rows.GetInt(wxS("ID"))));
+        const auto answer = CatalogueLookup(m_context.db, SqlFiniture(articolo));
+        const int code = answer->Column(wxS("CODE"));
+        const int id = answer->Column(wxS("ID"));
+        for (const auto& row : answer->rows)
+            choice.Append(row[code].text, ClientDataFiniture(row[id].number));
     }
     catch (const wxSQLite3Exception& e)
     {
@@ -134,11 +135,12 @@ void CDatiSerramentoModel::RiempiComandi()
 
     try
     {
-        wxSQLite3ResultSet rows = m_context.db.ExecuteQuery(
-            SqlComandi(m_serramento.TipoComando, m_serramento.Manovra, m_serramento.Apertura));
-        while (rows.NextRow())
-            m_codiciComando.Append(rows.GetString(wxS("CODE_COMPLETE")),
-                                   ClientDataCodiciComando(rows.GetInt(wxS("ID"))));
+        const auto answer = CatalogueLookup(
+            m_context.db, SqlComandi(m_serramento.TipoComando, m_serramento.Manovra, m_serramento.Apertura));
+        const int code = answer->Column(wxS("CODE_COMPLETE"));
+        const int id = answer->Column(wxS("ID"));
+        for (const auto& row : answer->rows)
+            m_codiciComando.Append(row[code].text, ClientDataCodiciComando(row[id].number));
     }
     catch (const wxSQLite3Exception& e)
     {
@@ -175,9 +177,11 @@ void CDatiSerramentoModel::RiempiPaletti()
     try
     {
         // Every bolt is listed whatever the profile; the profile only picks the default one.
-        wxSQLite3ResultSet rows = m_context.db.ExecuteQuery(SqlPaletti());
-        while (rows.NextRow())
-            m_paletti.Append(rows.GetString(wxS("CODE_COMPLETE")), ClientDataPaletti(rows.GetInt(wxS("ID"))));
+        const auto answer = CatalogueLookup(m_context.db, SqlPaletti());
+        const int code = answer->Column(wxS("CODE_COMPLETE"));
+        const int id = answer->Column(wxS("ID"));
+        for (const auto& row : answer->rows)
+            m_paletti.Append(row[code].text, ClientDataPaletti(row[id].number));
     }
     catch (const wxSQLite3Exception& e)
     {

@@ -73,6 +73,12 @@ void CDatiSerramentoModel::Apri(const CSerramento& entry)
     UpdateUI();
 }
 
+void CDatiSerramentoModel::ApriPerRicalcolo(const CSerramento& entry)
+{
+    m_perRicalcolo = true;
+    Apri(entry);
+}
+
 bool CDatiSerramentoModel::TransferDataToWindow()
 {
     m_inTrasferimento = true;
@@ -122,7 +128,8 @@ bool CDatiSerramentoModel::TransferDataToWindow()
         m_paletti.SelectKey(paletto);
 
     // The stored list is shown as it is; opening an entry never asks the catalogue for it.
-    MostraArticoli();
+    if (!m_perRicalcolo)
+        MostraArticoli();
     AggiornaImmagine();
 
     m_inTrasferimento = false;

@@ -74,6 +74,7 @@ public:
     WindowPicture m_immagine = WindowPicture::SingolaL;
     std::vector<CSummaryRow> m_righe;   // the summary list
     bool m_inTrasferimento = false;     // text events must not recompute meanwhile
+    bool m_perRicalcolo = false;        // opened by ApriPerRicalcolo
 
     // The text field with the window id.
     CTextModel& Text(int id);
@@ -82,6 +83,9 @@ public:
     // Opens the entry as the dialog does: its values and stored parts list shown, then the
     // interlocks of the first idle time applied (which may force values and recompute).
     void Apri(const CSerramento& entry);
+    // Opens the entry for a recompute that follows at once (a whole order's): the same choices
+    // and forced values, without showing any list or computing one for each forced value.
+    void ApriPerRicalcolo(const CSerramento& entry);
     bool TransferDataToWindow();
     bool TransferDataFromWindow();
 

@@ -330,6 +330,7 @@ RecomputeResult CDatiSerramentoModel::Ricalcola()
         return StopWithMessage(wxString::Format(_("Distinta troppo lunga: piu' di %s righe"),
                                                 IntToString(kMaxArticoliPerSerramento)));
     }
-    MostraArticoli();
+    if (!m_perRicalcolo)
+        MostraArticoli();
     return RecomputeResult::Computed;
 }

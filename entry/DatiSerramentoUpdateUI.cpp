@@ -52,7 +52,11 @@ bool CDatiSerramentoModel::Forza(T& value, T wanted)
     if (value == wanted)
         return false;
     value = wanted;
-    Ricalcola();
+    // A recompute that follows at once needs only the entry to take the value.
+    if (m_perRicalcolo)
+        TransferDataFromWindow();
+    else
+        Ricalcola();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/CapturingReporter.h"
 #include "base/NumberFormat.h"
+#include "catalogue/ReadTransaction.h"
 
 #include <wx/intl.h>
 
@@ -78,6 +79,9 @@ RicalcoloCommessa RicalcolaCommessa(const CCommessa& commessa, const EntryContex
     std::sort(scelti.begin(), scelti.end());
     scelti.erase(std::unique(scelti.begin(), scelti.end()), scelti.end());
     ricalcolo.serramenti.reserve(scelti.size());
+    // One read of the catalogue for the whole order: each entry's look-ups and parts list run
+    // on the same lock and the same prepared statements.
+    const CReadTransaction read(context.db);
     for (const size_t indice : scelti)
     {
         if (indice >= commessa.GetCount())
@@ -86,7 +90,7 @@ RicalcoloCommessa RicalcolaCommessa(const CCommessa& commessa, const EntryContex
             break;
         const CSerramento& entry = commessa.Serramenti[indice];
         CDatiSerramentoModel model(gathering);
-        model.Apri(entry);
+        model.ApriPerRicalcolo(entry);
         SerramentoRicalcolato result;
         result.indice = indice;
         conferma.StartCapture();

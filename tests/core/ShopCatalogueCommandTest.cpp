@@ -32,7 +32,8 @@ std::string Quoted(const wxString& s)
     return ShellQuote(s.utf8_string());
 }
 
-// A copy of the program folder: km4 and its catalogue, as an installed package has them.
+// A copy of the program folder: km4, its catalogue module and the catalogue, as an installed
+// package has them.
 class CProgramFolder
 {
 public:
@@ -40,6 +41,7 @@ public:
     {
         wxCopyFile(wxS(KM4_PROGRAM_DIR "/km4"), dir.File(wxS("km4")));
         chmod(dir.File(wxS("km4")).fn_str(), 0755);
+        wxCopyFile(wxS(KM4_PROGRAM_DIR "/km4catalogue.so"), dir.File(wxS("km4catalogue.so")));
         BuildCatalogueOfVersion(Catalogue(), version);
         chmod(Catalogue().fn_str(), 0644);
     }
@@ -82,7 +84,7 @@ TEST(ShopCatalogue, AUserWhoCannotWriteTheProgramFolderUpdatesACopyOfTheirOwn)
     EXPECT_EQ(0644, ModeOf(copia));
     wxArrayString left;
     wxDir::GetAllFiles(program.dir.Path(), &left, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
-    EXPECT_EQ(2u, left.size()); // km4 and the catalogue, nothing beside them
+    EXPECT_EQ(3u, left.size()); // km4, its catalogue module and the catalogue, nothing beside them
 
     // From now on the user's commands read the copy, and say why.
     run = RunKm4("catalogue-info", user);

@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include <span>
 #include <vector>
 
 class CCommessa;
@@ -21,6 +22,11 @@ struct Km4Command
     const char* summary = nullptr; // what it does, for the help
 };
 
+// The commands km4 knows, for the usage errors below: set once at start, in km4 and in its
+// catalogue module.
+void UseCommandTable(std::span<const Km4Command> commands);
+std::span<const Km4Command> CommandTable();
+
 // Tells the user how the command is called, in the words of the help, and gives the exit
 // status of a usage error. Every command's usage error goes out through here.
 int UsageError(const char* name);
@@ -34,7 +40,8 @@ void PrintLine(const wxString& text);
 // The folder km4 runs from, links resolved.
 wxString ProgramFolder();
 // The catalogue a command uses when given none: the program folder's, or the user's copy
-// when that is newer, as the program chooses at start.
+// when that is newer, as the program chooses at start. Choosing reads both catalogues, so a
+// command asks only when it reads one or must keep from writing over the one in use.
 wxString DefaultCataloguePath();
 
 // Starts `language` (a --language choice) on `locale` with the message catalogues beside km4,

@@ -3,12 +3,18 @@
 
 #include "base/Reporter.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueChoice.h"
 #include "catalogue/ProfileChoices.h"
 #include "job/Commessa.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/wxsqlite3.h>
+
+wxString DefaultCataloguePath()
+{
+    return ScegliCatalogo(ProgramFolder()).path;
+}
 
 bool OpenExistingCatalogue(wxSQLite3Database& db, const wxString& path, wxString& serviceText, IReporter& reporter)
 {

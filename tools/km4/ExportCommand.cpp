@@ -4,7 +4,9 @@
 #include "app/Language.h"
 #include "app/Settings.h"
 #include "base/AppInfo.h"
+#include "catalogue/CatalogueChoice.h"
 #include "job/Commessa.h"
+#include "job/SameFile.h"
 #include "reports/FileDestination.h"
 #include "reports/ImagesFolder.h"
 #include "reports/ReportBytes.h"
@@ -13,7 +15,6 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/stdpaths.h>
-#include <wx/wxsqlite3.h>
 
 #include <optional>
 
@@ -26,7 +27,7 @@ struct ExportOptions
     std::optional<FormatoReport> format;
     wxString outPath;
     std::optional<wxString> company;
-    wxString cataloguePath;
+    std::optional<wxString> cataloguePath; // when given; otherwise chosen only when needed
     int language = wxLANGUAGE_ITALIAN;
 };
 
@@ -55,7 +56,6 @@ std::optional<FormatoReport> FormatNamed(const wxString& name)
 
 bool ParseExportArgs(const std::vector<wxString>& args, ExportOptions& options)
 {
-    options.cataloguePath = DefaultCataloguePath();
     for (size_t i = 0; i < args.size(); ++i)
     {
         const wxString& arg = args[i];
@@ -90,6 +90,18 @@ bool ParseExportArgs(const std::vector<wxString>& args, ExportOptions& options)
     return options.report && options.format && FormatoOfferto(*options.report, *options.format);
 }
 
+// The catalogue the report must not be written over. Which of the two catalogues is in use
+// takes reading both to know, so it is asked only when the report would replace one of them.
+wxString CatalogoDaProteggere(const ExportOptions& options)
+{
+    if (options.cataloguePath)
+        return *options.cataloguePath;
+    const wxString copiaProgramma = ProgramCataloguePath(ProgramFolder());
+    if (SameFileAs(options.outPath, {copiaProgramma, UserCataloguePath()}) < 0)
+        return copiaProgramma;
+    return DefaultCataloguePath();
+}
+
 wxString RagioneSocialeSalvata()
 {
     wxFileConfig config(GetAppTitle(), GetVendorName());
@@ -109,17 +121,18 @@ int RunExport(const std::vector<wxString>& args)
     UseLanguage(locale, options.language);
 
     CStderrReporter reporter;
-    if (!ControllaFileInUso(options.outPath, options.jobPath, options.cataloguePath, reporter))
+    if (!ControllaFileInUso(options.outPath, options.jobPath, CatalogoDaProteggere(options), reporter))
         return 2;
     CCommessa commessa;
     if (!commessa.Load(options.jobPath, reporter))
         return 1;
 
     // The extruder and profile as the main window's choices name them, only for a report
-    // that prints them: the others need no catalogue.
+    // that prints them and an order that has them: the others need no catalogue.
     NomiProfilo nomi;
-    if (RiportaProfilo(*options.report) &&
-        !NomiEstrusoreProfilo(options.cataloguePath, commessa, nomi.estrusore, nomi.profilo, reporter))
+    if (RiportaProfilo(*options.report) && commessa.HasEstrusore() &&
+        !NomiEstrusoreProfilo(options.cataloguePath ? *options.cataloguePath : DefaultCataloguePath(), commessa,
+                              nomi.estrusore, nomi.profilo, reporter))
         return 1;
     const IntestazioneStampa intestazione = IntestazioneReport(
         commessa.Cliente, commessa.Descrizione, nomi, options.company ? *options.company : RagioneSocialeSalvata(),

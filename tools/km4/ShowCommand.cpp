@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -176,7 +177,7 @@ void PrintSerramento(CListing& out, const CSerramento& s, size_t index)
 int RunShow(const std::vector<wxString>& args)
 {
     wxString jobPath;
-    wxString cataloguePath = DefaultCataloguePath();
+    std::optional<wxString> cataloguePath;
     for (size_t i = 0; i < args.size(); ++i)
     {
         if (args[i] == wxS("--catalogue") && i + 1 < args.size() && !args[i + 1].empty())
@@ -194,10 +195,13 @@ int RunShow(const std::vector<wxString>& args)
         return 1;
 
     // The names are a help to the reader: without a catalogue the order is shown all the
-    // same, with its ids alone (the reason is on stderr).
+    // same, with its ids alone (the reason is on stderr). An order without an extruder has
+    // nothing to name, and is shown without opening the catalogue.
     wxString estrusore;
     wxString profilo;
-    NomiEstrusoreProfilo(cataloguePath, commessa, estrusore, profilo, reporter);
+    if (commessa.HasEstrusore())
+        NomiEstrusoreProfilo(cataloguePath ? *cataloguePath : DefaultCataloguePath(), commessa, estrusore, profilo,
+                             reporter);
 
     CListing out;
     out << "File: " << jobPath;

@@ -2,17 +2,11 @@
 
 #include "tools/km4/Command.h"
 
-#include "app/Language.h"
 #include "base/AppInfo.h"
-#include "catalogue/CatalogueChoice.h"
 
-#include <wx/filename.h>
 #include <wx/init.h>
-#include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/stdpaths.h>
 
-#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -57,45 +51,6 @@ void PrintUsage(FILE* out)
 
 } // namespace
 
-bool ParseInt(const wxString& text, int& value)
-{
-    long parsed = 0;
-    if (!text.ToLong(&parsed) || parsed < INT_MIN || parsed > INT_MAX)
-        return false;
-    value = static_cast<int>(parsed);
-    return true;
-}
-
-void PrintLine(const wxString& text)
-{
-    std::printf("%s\n", text.utf8_str().data());
-}
-
-int UsageError(const char* name)
-{
-    for (const Km4Command& c : kCommands)
-        if (std::strcmp(c.name, name) == 0)
-            std::fprintf(stderr, "usage: km4 %s %s\n", c.name, c.usage);
-    return 2;
-}
-
-wxString ProgramFolder()
-{
-    const wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
-    return exe.GetPath(wxPATH_GET_VOLUME);
-}
-
-wxString DefaultCataloguePath()
-{
-    return ScegliCatalogo(ProgramFolder()).path;
-}
-
-LanguageChoice UseLanguage(wxLocale& locale, int language)
-{
-    const wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
-    return StartLanguage(locale, language, exe.GetPathWithSep() + wxS("languages"));
-}
-
 int main(int argc, char** argv)
 {
     // Over a file-size limit a write then fails with its error, and the safe write removes
@@ -109,6 +64,7 @@ int main(int argc, char** argv)
     }
     // Library messages would otherwise go to a log window; stderr is the user's here.
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    UseCommandTable(kCommands);
 
     if (argc < 2)
     {

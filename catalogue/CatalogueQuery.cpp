@@ -1,0 +1,222 @@
+#include "catalogue/CatalogueQuery.h"
+
+#include "catalogue/ReadTransaction.h"
+
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+
+namespace
+{
+
+bool IsNamePart(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool StartsWordNoCase(const std::string& text, size_t at, const char* word)
+{
+    const size_t length = std::strlen(word);
+    if (text.size() - at < length)
+        return false;
+    for (size_t i = 0; i < length; ++i)
+        if ((text[at + i] | 0x20) != (word[i] | 0x20))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool SqlShape(const std::string& sql, std::string& shape, std::vector<long long>& values)
+{
+    if (!StartsWordNoCase(sql, 0, "select "))
+        return false;
+    shape.clear();
+    shape.reserve(sql.size());
+    values.clear();
+    bool byPlace = false;
+    for (size_t i = 0; i < sql.size();)
+    {
+        const char c = sql[i];
+        if (c == '\'' || c == '"' || c == '`' || c == '[')
+        {
+            const char close = c == '[' ? ']' : c;
+            const size_t end = sql.find(close, i + 1);
+            if (end == std::string::npos)
+                return false;
+            shape.append(sql, i, end + 1 - i);
+            i = end + 1;
+            continue;
+        }
+        if ((c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') ||
+            (c == '/' && i + 1 < sql.size() && sql[i + 1] == '*'))
+            return false; // a comment would hide where the text ends
+        const bool wordStart = i == 0 || !IsNamePart(sql[i - 1]);
+        // A number after ORDER BY or GROUP BY names a column by its place: it stays as written.
+        if (!byPlace && wordStart && (StartsWordNoCase(sql, i, "order by") || StartsWordNoCase(sql, i, "group by")))
+            byPlace = true;
+        if (!byPlace && wordStart && c >= '0' && c <= '9')
+        {
+            size_t end = i;
+            long long value = 0;
+            while (end < sql.size() && sql[end] >= '0' && sql[end] <= '9')
+                value = value * 10 + (sql[end++] - '0');
+            if ((end < sql.size() && IsNamePart(sql[end])) || end - i > 18)
+                return false;
+            values.push_back(value);
+            shape += '?';
+            i = end;
+            continue;
+        }
+        shape += c;
+        ++i;
+    }
+    return true;
+}
+
+std::shared_ptr<const CatalogueAnswer> ReadAnswer(wxSQLite3ResultSet rows)
+{
+    auto answer = std::make_shared<CatalogueAnswer>();
+    const int columns = rows.GetColumnCount();
+    for (int i = 0; i < columns; ++i)
+        answer->columns.push_back(rows.GetColumnName(i));
+    while (rows.NextRow())
+    {
+        std::vector<CatalogueAnswer::Value>& row = answer->rows.emplace_back(columns);
+        for (int i = 0; i < columns; ++i)
+            row[i] = {rows.GetAsString(i), rows.GetInt(i)};
+    }
+    return answer;
+}
+
+// The statements of one read, by shape. A shape that SQLite would not prepare (a number where
+// only a literal may stand) is remembered as such and its queries run as written.
+class CCatalogueStatements
+{
+public:
+    static constexpr size_t kMaxShapes = 256;
+
+    wxSQLite3ResultSet Run(wxSQLite3Database& db, const wxString& sql)
+    {
+        const wxScopedCharBuffer utf8 = sql.utf8_str();
+        m_text.assign(utf8.data(), utf8.length());
+        if (!SqlShape(m_text, m_shape, m_values))
+            return db.ExecuteQuery(sql);
+        auto found = m_statements.find(m_shape);
+        if (found == m_statements.end())
+        {
+            if (m_statements.size() >= kMaxShapes)
+                return db.ExecuteQuery(sql);
+            std::unique_ptr<wxSQLite3Statement> prepared;
+            try
+            {
+                prepared = std::make_unique<wxSQLite3Statement>(db.PrepareStatement(m_shape.c_str()));
+            }
+            catch (const wxSQLite3Exception&)
+            {
+            }
+            found = m_statements.emplace(m_shape, std::move(prepared)).first;
+        }
+        wxSQLite3Statement* statement = found->second.get();
+        if (!statement)
+            return db.ExecuteQuery(sql);
+        statement->Reset();
+        for (size_t i = 0; i < m_values.size(); ++i)
+            statement->Bind(static_cast<int>(i + 1), wxLongLong(m_values[i]));
+        // The bound on a statement's steps counts from this run, as for a statement prepared
+        // for it alone.
+        statement->Status(WXSQLITE_STMTSTATUS_VM_STEP, true);
+        return statement->ExecuteQuery();
+    }
+
+    std::shared_ptr<const CatalogueAnswer> Lookup(wxSQLite3Database& db, const wxString& sql)
+    {
+        std::shared_ptr<const CatalogueAnswer>& answer = m_answers[sql];
+        if (!answer)
+        {
+            try
+            {
+                answer = ReadAnswer(Run(db, sql));
+            }
+            catch (...)
+            {
+                m_answers.erase(sql);
+                throw;
+            }
+        }
+        return answer;
+    }
+
+private:
+    std::unordered_map<std::string, std::unique_ptr<wxSQLite3Statement>> m_statements;
+    std::unordered_map<wxString, std::shared_ptr<const CatalogueAnswer>> m_answers;
+    // Kept between runs for their memory.
+    std::string m_text;
+    std::string m_shape;
+    std::vector<long long> m_values;
+};
+
+CReadTransaction::CReadTransaction(wxSQLite3Database& db) : m_db(db)
+{
+    try
+    {
+        if (m_db.IsOpen() && m_db.GetAutoCommit())
+        {
+            m_db.Begin(WXSQLITE_TRANSACTION_DEFERRED);
+            m_active = true;
+            m_statements = std::make_unique<CCatalogueStatements>();
+            m_outer = Current();
+            Current() = this;
+        }
+    }
+    catch (const wxSQLite3Exception&)
+    {
+    }
+}
+
+CReadTransaction::~CReadTransaction()
+{
+    if (!m_active)
+        return;
+    Current() = m_outer;
+    // Every statement ends before the read does.
+    m_statements.reset();
+    try
+    {
+        m_db.Commit();
+    }
+    catch (const wxSQLite3Exception&)
+    {
+    }
+}
+
+CReadTransaction*& CReadTransaction::Current()
+{
+    thread_local CReadTransaction* current = nullptr;
+    return current;
+}
+
+int CatalogueAnswer::Column(const wxString& name) const
+{
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i] == name)
+            return static_cast<int>(i);
+    throw wxSQLite3Exception(WXSQLITE_ERROR, wxS("no column ") + name);
+}
+
+std::shared_ptr<const CatalogueAnswer> CatalogueLookup(wxSQLite3Database& db, const wxString& sql)
+{
+    for (CReadTransaction* read = CReadTransaction::Current(); read; read = read->m_outer)
+        if (&read->m_db == &db)
+            return read->m_statements->Lookup(db, sql);
+    return ReadAnswer(db.ExecuteQuery(sql));
+}
+
+wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const wxString& sql)
+{
+    for (CReadTransaction* read = CReadTransaction::Current(); read; read = read->m_outer)
+        if (&read->m_db == &db)
+            return read->m_statements->Run(db, sql);
+    return db.ExecuteQuery(sql);
+}

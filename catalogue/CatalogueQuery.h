@@ -1,0 +1,43 @@
+#pragma once
+
+#include <wx/wxsqlite3.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Runs one reading query of the catalogue. Inside a CReadTransaction (ReadTransaction.h) the
+// query is not parsed afresh each time: each shape of query (its text with the whole numbers
+// taken out) is prepared once for the whole read, and run again with that query's numbers
+// bound. A recompute of an order runs thousands of queries of a few dozen shapes, and
+// preparing them cost more than running them. Outside a read, or for a text that has no
+// shape, the query is prepared for its run alone. Throws the database's exception.
+wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const wxString& sql);
+
+// The whole answer of a look-up, every value as text and as a whole number (as the result
+// set's GetAsString and GetInt read it).
+struct CatalogueAnswer
+{
+    struct Value
+    {
+        wxString text;
+        int number = 0;
+    };
+    std::vector<wxString> columns;
+    std::vector<std::vector<Value>> rows;
+
+    // The place of the column of that name; throws the database's exception when there is none.
+    int Column(const wxString& name) const;
+};
+
+// The answer of a look-up whose rows the caller takes whole. Inside a CReadTransaction the
+// same text is answered from its first run, since nothing changes the catalogue under a read:
+// the entries of an order ask the same look-ups again and again. Throws the database's
+// exception (and then keeps nothing).
+std::shared_ptr<const CatalogueAnswer> CatalogueLookup(wxSQLite3Database& db, const wxString& sql);
+
+// The shape of a SELECT: its UTF-8 text with each whole number that stands alone (not part of
+// a name, a quoted text, or a column's place after ORDER BY or GROUP BY) replaced by "?", and
+// those numbers in order. False for a text that is no such query (not a SELECT, a comment, a
+// number with a point or exponent, one too long for 64 bits): it is then run as written.
+bool SqlShape(const std::string& sql, std::string& shape, std::vector<long long>& values);
