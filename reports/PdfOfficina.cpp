@@ -5,6 +5,7 @@
 #include "job/SerramentoFacts.h"
 #include "reports/FiguraOfficina.h"
 #include "reports/PdfStampa.h"
+#include "reports/TestoPagina.h"
 #include "reports/TotaliArticoli.h"
 
 #include <wx/intl.h>
@@ -43,14 +44,15 @@ void PaginaSerramento(CPdfCells& pdf, const IntestazioneStampa& intestazione, co
                               pdf.Immagini(), cartellaImmagini);
     pdf.SetY(kFiguraOfficinaY);
 
-    RigaTitolo(pdf, intestazione.cliente, kLarghezzaTesti);
+    RigaTitolo(pdf, TestoPagina(intestazione.cliente), kLarghezzaTesti);
     pdf.Ln();
     if (!intestazione.descrizione.empty())
     {
-        RigheTitolo(pdf, intestazione.descrizione, kLarghezzaTesti);
+        RigheTitolo(pdf, TestoPagina(intestazione.descrizione), kLarghezzaTesti);
         pdf.Ln();
     }
-    RigaTitolo(pdf, e.Nome + wxS(" - ") + testi.quantita + wxS(" ") + IntToString(e.Quantita), kLarghezzaTesti);
+    RigaTitolo(pdf, TestoPagina(e.Nome) + wxS(" - ") + testi.quantita + wxS(" ") + IntToString(e.Quantita),
+               kLarghezzaTesti);
     pdf.Ln();
     RigaTitolo(pdf, intestazione.estrusore + wxS(" - ") + intestazione.profilo, kLarghezzaTesti);
     pdf.Ln();
@@ -68,8 +70,8 @@ void PaginaSerramento(CPdfCells& pdf, const IntestazioneStampa& intestazione, co
     RigaTabella(pdf, intestazioneColonne);
     pdf.SetHeader([&pdf, &intestazioneColonne] { RigaTabella(pdf, intestazioneColonne); });
     for (const CArticolo& l : e.Articoli)
-        RigaTabella(pdf, {l.Codice, l.Finitura, IntToStringOrEmpty(l.Quantita), l.DescrCorta,
-                          IntToStringOrEmpty(TotaleRiga(l, e))});
+        RigaTabella(pdf, {TestoPagina(l.Codice), TestoPagina(l.Finitura), IntToStringOrEmpty(l.Quantita),
+                          TestoPagina(l.DescrCorta), IntToStringOrEmpty(TotaleRiga(l, e))});
     pdf.SetHeader(nullptr);
 }
 

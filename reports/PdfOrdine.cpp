@@ -2,6 +2,7 @@
 
 #include "base/NumberFormat.h"
 #include "reports/PdfStampa.h"
+#include "reports/TestoPagina.h"
 
 #include <wx/intl.h>
 
@@ -16,14 +17,14 @@ void DisegnaPdfOrdine(CPdfCells& pdf, const IntestazioneStampa& intestazione, co
     Logo(pdf, cartellaImmagini);
     pdf.SetY(37);
 
-    RigheTitolo(pdf, intestazione.ragioneSociale);
+    RigheTitolo(pdf, TestoPagina(intestazione.ragioneSociale));
     pdf.Ln();
     RigaTitolo(pdf, _("STAMPA PER ORDINE (PEZZI TOTALI PER COMMESSA)"));
     pdf.Ln();
-    RigaTitolo(pdf, intestazione.cliente);
+    RigaTitolo(pdf, TestoPagina(intestazione.cliente));
     if (!intestazione.descrizione.empty())
     {
-        RigheTitolo(pdf, intestazione.descrizione);
+        RigheTitolo(pdf, TestoPagina(intestazione.descrizione));
         pdf.Ln();
     }
 
@@ -33,7 +34,8 @@ void DisegnaPdfOrdine(CPdfCells& pdf, const IntestazioneStampa& intestazione, co
     // Every further page starts with the column heading, so that each sheet reads alone.
     pdf.SetHeader([&pdf, &intestazioneColonne] { RigaTabella(pdf, intestazioneColonne); });
     for (const auto& [key, t] : totali)
-        RigaTabella(pdf, {t.Codice, t.Finitura, IntToString(t.Totale), t.DescrCorta, IntToString(t.NPezzi)});
+        RigaTabella(pdf, {TestoPagina(t.Codice), TestoPagina(t.Finitura), IntToString(t.Totale),
+                          TestoPagina(t.DescrCorta), IntToString(t.NPezzi)});
     pdf.SetHeader(nullptr);
 }
 

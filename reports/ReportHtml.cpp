@@ -6,6 +6,7 @@
 #include "job/SerramentoFacts.h"
 #include "reports/DataUrl.h"
 #include "reports/KVReport.h"
+#include "reports/TestoPagina.h"
 
 #include <wx/intl.h>
 
@@ -116,10 +117,10 @@ wxString TabellaArticoli(const CSerramento& e)
     for (const CArticolo& l : e.Articoli)
     {
         report.RowBegin();
-        report.RowAddColumn(EscapeHtml(l.Codice));
-        report.RowAddColumn(EscapeHtml(l.Finitura));
+        report.RowAddColumn(EscapeHtml(TestoPagina(l.Codice)));
+        report.RowAddColumn(EscapeHtml(TestoPagina(l.Finitura)));
         report.RowAddColumnOrEmpty(l.Quantita);
-        report.RowAddColumn(EscapeHtml(l.DescrCorta));
+        report.RowAddColumn(EscapeHtml(TestoPagina(l.DescrCorta)));
         report.RowAddColumnOrEmpty(TotaleRiga(l, e));
         report.RowEnd();
     }
@@ -210,10 +211,11 @@ wxString HtmlSerramentoConDisegno(const IntestazioneStampa& intestazione, const 
     html += wxS("<td width='100%' colspan='2'></td></tr><tr>");
     // The drawing is wider than the fixed picture: the texts give it room.
     html += disegno.empty() ? wxS("<td width='70%' valign='top'>") : wxS("<td width='55%' valign='top'>");
-    html += EscapeHtml(intestazione.cliente) + wxS("<br><br>");
+    html += EscapeHtml(TestoPagina(intestazione.cliente)) + wxS("<br><br>");
     if (!intestazione.descrizione.empty())
-        html += AcapoHtml(EscapeHtml(intestazione.descrizione)) + wxS("<br><br>");
-    html += EscapeHtml(e.Nome) + wxS(" - ") + _("Quantita':") + wxS(" ") + IntToString(e.Quantita) + wxS("<br><br>");
+        html += AcapoHtml(EscapeHtml(TestoPagina(intestazione.descrizione))) + wxS("<br><br>");
+    html += EscapeHtml(TestoPagina(e.Nome)) + wxS(" - ") + _("Quantita':") + wxS(" ") + IntToString(e.Quantita) +
+            wxS("<br><br>");
     html += EscapeHtml(intestazione.estrusore) + wxS(" - ") + EscapeHtml(intestazione.profilo) + wxS("<br><br>");
     html += _("Larghezza:") + wxS(" ") + IntToString(e.LarghezzaAnta) + wxS(" - ") + _("Altezza:") + wxS(" ") +
             IntToString(e.AltezzaAnta) + wxS(" - ") + _("Sp. vetro:") + wxS(" ") + IntToString(e.SpessoreVetro);
@@ -260,10 +262,10 @@ wxString HtmlOrdine(const IntestazioneStampa& intestazione, const TotaliArticoli
     for (const auto& [key, t] : totali)
     {
         report.RowBegin();
-        report.RowAddColumn(EscapeHtml(t.Codice));
-        report.RowAddColumn(EscapeHtml(t.Finitura));
+        report.RowAddColumn(EscapeHtml(TestoPagina(t.Codice)));
+        report.RowAddColumn(EscapeHtml(TestoPagina(t.Finitura)));
         report.RowAddColumn(t.Totale);
-        report.RowAddColumn(EscapeHtml(t.DescrCorta));
+        report.RowAddColumn(EscapeHtml(TestoPagina(t.DescrCorta)));
         report.RowAddColumn(t.NPezzi);
         report.RowEnd();
     }
@@ -272,14 +274,14 @@ wxString HtmlOrdine(const IntestazioneStampa& intestazione, const TotaliArticoli
     html += wxS("<table border='0' width='100%'><tr><td width='100%' align='right' valign='top'>");
     html += kLogo;
     html += wxS("</td></tr></table>");
-    html += AcapoHtml(EscapeHtml(intestazione.ragioneSociale)) + wxS("<br><br>");
+    html += AcapoHtml(EscapeHtml(TestoPagina(intestazione.ragioneSociale))) + wxS("<br><br>");
     html += _("STAMPA PER ORDINE (PEZZI TOTALI PER COMMESSA)") + wxS("<br><br>");
-    wxString cliente = EscapeHtml(intestazione.cliente);
+    wxString cliente = EscapeHtml(TestoPagina(intestazione.cliente));
     if (!intestazione.descrizione.empty())
     {
         if (!cliente.empty())
             cliente += wxS("<br>");
-        cliente += AcapoHtml(EscapeHtml(intestazione.descrizione));
+        cliente += AcapoHtml(EscapeHtml(TestoPagina(intestazione.descrizione)));
     }
     if (!cliente.empty())
         html += cliente + wxS("<br><br>");

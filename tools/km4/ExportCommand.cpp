@@ -16,6 +16,7 @@
 #include <wx/wxsqlite3.h>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -121,9 +122,10 @@ int RunExport(const std::vector<wxString>& args)
     if (RiportaProfilo(*options.report) &&
         !NomiEstrusoreProfilo(options.cataloguePath, commessa, nomi.estrusore, nomi.profilo, reporter))
         return 1;
+    // The reports take customer and description from the heading alone.
     const IntestazioneStampa intestazione = IntestazioneReport(
-        commessa.Cliente, commessa.Descrizione, nomi, options.company ? *options.company : RagioneSocialeSalvata(),
-        options.jobPath, MomentoStampa());
+        std::move(commessa.Cliente), std::move(commessa.Descrizione), nomi,
+        options.company ? *options.company : RagioneSocialeSalvata(), options.jobPath, MomentoStampa());
 
     std::string bytes;
     if (!ReportBytes(*options.report, *options.format, commessa, intestazione, CartellaImmagini(), bytes, reporter))
