@@ -8,9 +8,9 @@
 namespace {
 
 #ifdef __WINDOWS__
-const wxChar kFineRiga[] = wxS("\r\n");
+const char kFineRiga[] = "\r\n";
 #else
-const wxChar kFineRiga[] = wxS("\n");
+const char kFineRiga[] = "\n";
 #endif
 
 } // namespace
@@ -22,16 +22,45 @@ wxString QuotaCsv(const wxString& text)
     return wxS("\"") + out + wxS("\"");
 }
 
-std::string CsvOrdine(const TotaliArticoli& totali)
+bool ScriviQuotaCsv(const AggiungiBytes& aggiungi, std::string_view utf8, std::string_view prima)
 {
-    wxString text = _("Codice") + wxS(",") + _("Pz") + wxS(",") + _("Descrizione") + wxS(",") + _("Conf") + kFineRiga;
+    if (!aggiungi("\"") || !aggiungi(prima))
+        return false;
+    for (size_t virgolette = utf8.find('"'); virgolette != std::string_view::npos; virgolette = utf8.find('"'))
+    {
+        if (!aggiungi(utf8.substr(0, virgolette + 1)) || !aggiungi("\""))
+            return false;
+        utf8.remove_prefix(virgolette + 1);
+    }
+    return aggiungi(utf8) && aggiungi("\"");
+}
+
+bool CsvOrdine(const TotaliArticoli& totali, const AggiungiBytes& aggiungi)
+{
+    if (!aggiungi(Utf8Text(_("Codice") + wxS(",") + _("Pz") + wxS(",") + _("Descrizione") + wxS(",") + _("Conf"))) ||
+        !aggiungi(kFineRiga))
+        return false;
     for (const auto& [key, t] : totali)
     {
-        wxString codice = t.Codice;
-        if (!t.Finitura.empty())
-            codice += wxS(" ") + t.Finitura;
-        text += QuotaCsv(codice) + wxS(",") + IntToString(t.Totale) + wxS(",") + QuotaCsv(t.DescrCorta) + wxS(",") +
-                IntToString(t.NPezzi) + kFineRiga;
+        const bool scritto =
+            (t.Finitura.empty() ? ScriviQuotaCsv(aggiungi, t.Codice.Utf8())
+                                : ScriviQuotaCsv(aggiungi, t.Codice.Utf8() + " " + t.Finitura.Utf8())) &&
+            aggiungi("," + IntToString(t.Totale).utf8_string() + ",") && ScriviQuotaCsv(aggiungi, t.DescrCorta.Utf8()) &&
+            aggiungi("," + IntToString(t.NPezzi).utf8_string() + kFineRiga);
+        if (!scritto)
+            return false;
     }
-    return Utf8Text(text);
+    return true;
+}
+
+std::string CsvOrdine(const TotaliArticoli& totali)
+{
+    std::string bytes;
+    CsvOrdine(totali,
+              [&bytes](std::string_view parte)
+              {
+                  bytes.append(parte);
+                  return true;
+              });
+    return bytes;
 }

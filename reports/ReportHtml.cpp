@@ -238,20 +238,29 @@ wxString HtmlSerramentoConDisegno(const IntestazioneStampa& intestazione, const 
 
 } // namespace
 
-wxString HtmlOfficina(const IntestazioneStampa& intestazione, const CCommessa& commessa)
+void HtmlOfficina(const IntestazioneStampa& intestazione, const CCommessa& commessa,
+                  const std::function<void(const wxString& parte)>& parte)
 {
     CDisegniHtml disegni(RisoluzioneDisegni(
         static_cast<size_t>(std::count_if(commessa.Serramenti.begin(), commessa.Serramenti.end(), CanDrawWindow))));
-    wxString html = kInizioDocumento;
+    parte(kInizioDocumento);
     bool primo = true;
     for (const CSerramento& e : commessa.Serramenti)
     {
+        wxString html;
         if (!primo)
             html += wxS("<div style='page-break-before:always'></div>");
         primo = false;
         html += HtmlSerramentoConDisegno(intestazione, e, disegni.Immagine(e));
+        parte(html);
     }
-    html += kFineDocumento;
+    parte(kFineDocumento);
+}
+
+wxString HtmlOfficina(const IntestazioneStampa& intestazione, const CCommessa& commessa)
+{
+    wxString html;
+    HtmlOfficina(intestazione, commessa, [&html](const wxString& parte) { html += parte; });
     return html;
 }
 
