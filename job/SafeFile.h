@@ -24,6 +24,15 @@ bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxStrin
 
 // Appends bytes to the file being written; false once a write has failed.
 using AggiungiBytes = std::function<bool(std::string_view bytes)>;
+// Gathers what is appended in `bytes` (which must outlive it), for a caller that wants it whole.
+inline AggiungiBytes AccodaA(std::string& bytes)
+{
+    return [&bytes](std::string_view parte)
+    {
+        bytes.append(parte);
+        return true;
+    };
+}
 // Makes the new contents piece by piece through `aggiungi`, so that a large file is never held
 // whole in memory; false when it gives up (then nothing is replaced and `reason` is empty).
 using ScriviContenuto = std::function<bool(const AggiungiBytes& aggiungi)>;

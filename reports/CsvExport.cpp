@@ -15,13 +15,6 @@ const char kFineRiga[] = "\n";
 
 } // namespace
 
-wxString QuotaCsv(const wxString& text)
-{
-    wxString out(text);
-    out.Replace(wxS("\""), wxS("\"\""));
-    return wxS("\"") + out + wxS("\"");
-}
-
 bool ScriviQuotaCsv(const AggiungiBytes& aggiungi, std::string_view utf8, std::string_view prima)
 {
     if (!aggiungi("\"") || !aggiungi(prima))
@@ -45,7 +38,8 @@ bool CsvOrdine(const TotaliArticoli& totali, const AggiungiBytes& aggiungi)
         const bool scritto =
             (t.Finitura.empty() ? ScriviQuotaCsv(aggiungi, t.Codice.Utf8())
                                 : ScriviQuotaCsv(aggiungi, t.Codice.Utf8() + " " + t.Finitura.Utf8())) &&
-            aggiungi("," + IntToString(t.Totale).utf8_string() + ",") && ScriviQuotaCsv(aggiungi, t.DescrCorta.Utf8()) &&
+            aggiungi("," + IntToString(t.Totale).utf8_string() + ",") &&
+            ScriviQuotaCsv(aggiungi, t.DescrCorta.Utf8()) &&
             aggiungi("," + IntToString(t.NPezzi).utf8_string() + kFineRiga);
         if (!scritto)
             return false;
@@ -53,14 +47,16 @@ bool CsvOrdine(const TotaliArticoli& totali, const AggiungiBytes& aggiungi)
     return true;
 }
 
+wxString QuotaCsv(const wxString& text)
+{
+    std::string bytes;
+    ScriviQuotaCsv(AccodaA(bytes), Utf8Text(text));
+    return wxString::FromUTF8(bytes);
+}
+
 std::string CsvOrdine(const TotaliArticoli& totali)
 {
     std::string bytes;
-    CsvOrdine(totali,
-              [&bytes](std::string_view parte)
-              {
-                  bytes.append(parte);
-                  return true;
-              });
+    CsvOrdine(totali, AccodaA(bytes));
     return bytes;
 }

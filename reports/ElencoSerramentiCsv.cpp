@@ -47,11 +47,6 @@ bool CsvElencoSerramenti(const std::vector<CSerramento>& serramenti, const Aggiu
 std::string CsvElencoSerramenti(const std::vector<CSerramento>& serramenti)
 {
     std::string bytes;
-    CsvElencoSerramenti(serramenti,
-                        [&bytes](std::string_view parte)
-                        {
-                            bytes.append(parte);
-                            return true;
-                        });
+    CsvElencoSerramenti(serramenti, AccodaA(bytes));
     return bytes;
 }

@@ -115,13 +115,7 @@ bool ReportBytes(TipoStampa tipo, FormatoReport formato, const CCommessa& commes
                  IReporter& reporter)
 {
     bytes.clear();
-    const bool made = ScriviReport(tipo, formato, commessa, intestazione, cartellaImmagini,
-                                   [&bytes](std::string_view parte)
-                                   {
-                                       bytes.append(parte);
-                                       return true;
-                                   },
-                                   reporter);
+    const bool made = ScriviReport(tipo, formato, commessa, intestazione, cartellaImmagini, AccodaA(bytes), reporter);
     if (!made)
         bytes.clear();
     return made;

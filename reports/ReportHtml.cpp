@@ -14,6 +14,7 @@
 #include <cmath>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -83,7 +84,11 @@ std::string ChiaveDisegno(const CSerramento& e)
 }
 
 // The pictures of one document: an order repeats the same window many times, and each
-// drawing is made and encoded once, its data written again wherever it recurs.
+// drawing is made and encoded once, its data written again wherever it recurs. An order of
+// many different windows would keep every picture: past this many characters of them the
+// ones kept so far are let go.
+constexpr size_t kCaratteriDisegni = 1 << 20;
+
 class CDisegniHtml
 {
 public:
@@ -92,15 +97,24 @@ public:
     {
         if (!CanDrawWindow(e))
             return wxString();
-        const auto [it, nuovo] = m_immagini.try_emplace(ChiaveDisegno(e));
-        if (nuovo)
-            it->second = ImmagineDisegno(e, m_dpi);
-        return it->second;
+        std::string chiave = ChiaveDisegno(e);
+        if (const auto it = m_immagini.find(chiave); it != m_immagini.end())
+            return it->second;
+        const wxString immagine = ImmagineDisegno(e, m_dpi);
+        m_caratteri += immagine.length();
+        if (m_caratteri > kCaratteriDisegni)
+        {
+            m_immagini.clear();
+            m_caratteri = immagine.length();
+        }
+        m_immagini.emplace(std::move(chiave), immagine);
+        return immagine;
     }
 
 private:
     double m_dpi;
     std::unordered_map<std::string, wxString> m_immagini;
+    size_t m_caratteri = 0;
 };
 
 wxString HtmlSerramentoConDisegno(const IntestazioneStampa& intestazione, const CSerramento& e,

@@ -85,9 +85,9 @@ struct Formato
 };
 
 const Formato kFormati[] = {
-    {"order csv", TipoOrdine, FormatoReport::Csv},       {"order html", TipoOrdine, FormatoReport::Html},
-    {"order pdf", TipoOrdine, FormatoReport::Pdf},       {"workshop html", TipoOfficina, FormatoReport::Html},
-    {"workshop pdf", TipoOfficina, FormatoReport::Pdf},  {"window list csv", TipoElencoSerramenti, FormatoReport::Csv},
+    {"order csv", TipoOrdine, FormatoReport::Csv},      {"order html", TipoOrdine, FormatoReport::Html},
+    {"order pdf", TipoOrdine, FormatoReport::Pdf},      {"workshop html", TipoOfficina, FormatoReport::Html},
+    {"workshop pdf", TipoOfficina, FormatoReport::Pdf}, {"window list csv", TipoElencoSerramenti, FormatoReport::Csv},
 };
 
 std::string Report(TipoStampa tipo, FormatoReport formato, Dove dove, const std::string& testo)
@@ -193,7 +193,8 @@ TEST(ReportLongTexts, PdfCutsTheTextAtThePagesFootAndGoesOn)
         EXPECT_LE(run.pages, 5);
         const Word* cut = nullptr;
         for (const Word& w : run.words)
-            if (w.text.size() > 3 && w.text.compare(w.text.size() - 3, 3, kTestoTagliato) == 0 && w.top < CPdfCells::kPageBreakY)
+            if (w.text.size() > 3 && w.text.compare(w.text.size() - 3, 3, kTestoTagliato) == 0 &&
+                w.top < CPdfCells::kPageBreakY)
                 cut = &w;
         ASSERT_NE(nullptr, cut);
         EXPECT_EQ(0u, cut->text.rfind(caso.ultima, 0)) << cut->text;
