@@ -42,8 +42,10 @@ wxString RodLabel(const CSerramento& s, const RodLetter& rod)
     for (const CArticolo& line : s.Articoli)
         for (const wxString& prefix : prefixes)
         {
+            // Looked at as UTF-8 first: a long description is not turned whole into the
+            // toolkit's string for every rod.
             wxString rest;
-            if (!line.DescrCorta.StartsWith(prefix, &rest))
+            if (line.DescrCorta.Utf8().rfind(prefix.utf8_string(), 0) != 0 || !line.DescrCorta.StartsWith(prefix, &rest))
                 continue;
             const wxString what = line.Codice.empty() ? rest.Strip(wxString::both) : line.Codice.Get();
             return what.empty() ? wxString(rod.letter) : wxString(rod.letter) + wxS(" ") + what;

@@ -10,16 +10,6 @@ size_t CTesto::length() const
     return characters;
 }
 
-bool CTesto::StartsWith(const wxString& prefix, wxString* rest) const
-{
-    const std::string inizio = CTesto(prefix).m_utf8;
-    if (m_utf8.compare(0, inizio.size(), inizio) != 0)
-        return false;
-    if (rest)
-        *rest = wxString::FromUTF8(m_utf8.data() + inizio.size(), m_utf8.size() - inizio.size());
-    return true;
-}
-
 void CTesto::Assign(const wxString& text)
 {
     std::string utf8;

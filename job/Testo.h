@@ -55,8 +55,7 @@ public:
     // In characters, as the toolkit's string counts them.
     size_t length() const;
     size_t Length() const { return length(); }
-    // Compared as UTF-8: a long text is not turned into the toolkit's string to look at its start.
-    bool StartsWith(const wxString& prefix, wxString* rest = nullptr) const;
+    bool StartsWith(const wxString& prefix, wxString* rest = nullptr) const { return Get().StartsWith(prefix, rest); }
     void clear() { m_utf8.clear(); }
     void swap(CTesto& other) noexcept { m_utf8.swap(other.m_utf8); }
 
