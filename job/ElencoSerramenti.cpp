@@ -124,6 +124,12 @@ wxString ProteggiFormula(const wxString& testo)
     return SembraFormula(testo) ? wxS("'") + testo : testo;
 }
 
+bool ProteggereFormula(std::string_view utf8)
+{
+    const size_t i = utf8.find_first_not_of('\'');
+    return i != std::string_view::npos && IsFormulaStart(static_cast<unsigned char>(utf8[i]));
+}
+
 wxString TogliProtezioneFormula(const wxString& testo)
 {
     return testo.StartsWith(wxS("'")) && SembraFormula(testo) ? testo.Mid(1) : testo;

@@ -69,4 +69,6 @@ bool LeggiCampo(const SerramentoField& campo, const wxString& testo, CSerramento
 // after any apostrophes) is written behind one more apostrophe; reading takes that one away
 // again, so that every text comes back exactly as it went out.
 wxString ProteggiFormula(const wxString& testo);
+// Whether ProteggiFormula puts the apostrophe before this UTF-8 text.
+bool ProteggereFormula(std::string_view utf8);
 wxString TogliProtezioneFormula(const wxString& testo);

@@ -97,7 +97,7 @@ bool CreateSibling(const wxString& target, wxFile& file, wxString& tempPath, int
 namespace
 {
 
-bool WriteAll(wxFile& file, const std::string& bytes, int& error)
+bool WriteAll(wxFile& file, std::string_view bytes, int& error)
 {
     size_t done = 0;
     while (done < bytes.size())
@@ -117,6 +117,13 @@ bool WriteAll(wxFile& file, const std::string& bytes, int& error)
 } // namespace
 
 bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxString& reason, bool sostituisciSolaLettura)
+{
+    return ReplaceFileContents(
+        path, [&bytes](const AggiungiBytes& aggiungi) { return aggiungi(bytes); }, reason, sostituisciSolaLettura);
+}
+
+bool ReplaceFileContents(const wxString& path, const ScriviContenuto& scrivi, wxString& reason,
+                         bool sostituisciSolaLettura)
 {
     // The caller shows one message with the reason; the library's own logging would add more.
     wxLogNull quiet;
@@ -152,7 +159,25 @@ bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxStrin
         return false;
     }
 
-    bool ok = WriteAll(file, bytes, error);
+    // Small pieces are gathered into writes of a useful size.
+    constexpr size_t kBlocco = 256 * 1024;
+    std::string blocco;
+    bool scritto = true;
+    const AggiungiBytes aggiungi = [&](std::string_view bytes)
+    {
+        if (!scritto)
+            return false;
+        if (blocco.size() + bytes.size() > kBlocco)
+        {
+            scritto = WriteAll(file, blocco, error) && WriteAll(file, bytes, error);
+            blocco.clear();
+        }
+        else
+            blocco.append(bytes);
+        return scritto;
+    };
+    const bool fatto = scrivi(aggiungi);
+    bool ok = fatto && scritto && WriteAll(file, blocco, error);
     if (ok && !file.Flush())
     {
         error = errno;
@@ -179,7 +204,8 @@ bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxStrin
     {
         file.Close();
         wxRemoveFile(tempPath);
-        reason = SystemReason(error);
+        if (fatto || !scritto)
+            reason = SystemReason(error);
     }
     return ok;
 }

@@ -2,7 +2,9 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 class wxFile;
 
@@ -18,6 +20,25 @@ class wxFile;
 // agreed to replace it: then the new file takes its place as a newly made one would, with
 // the default permissions, and the old one still stays until the new one is complete.
 bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxString& reason,
+                         bool sostituisciSolaLettura = false);
+
+// Appends bytes to the file being written; false once a write has failed.
+using AggiungiBytes = std::function<bool(std::string_view bytes)>;
+// Gathers what is appended in `bytes` (which must outlive it), for a caller that wants it whole.
+inline AggiungiBytes AccodaA(std::string& bytes)
+{
+    return [&bytes](std::string_view parte)
+    {
+        bytes.append(parte);
+        return true;
+    };
+}
+// Makes the new contents piece by piece through `aggiungi`, so that a large file is never held
+// whole in memory; false when it gives up (then nothing is replaced and `reason` is empty).
+using ScriviContenuto = std::function<bool(const AggiungiBytes& aggiungi)>;
+
+// The same, the contents written as they are made.
+bool ReplaceFileContents(const wxString& path, const ScriviContenuto& scrivi, wxString& reason,
                          bool sostituisciSolaLettura = false);
 
 // A new file beside target, named target.PID-N.tmp (what the clean-up above knows), created

@@ -9,35 +9,44 @@
 namespace
 {
 
-wxString Cella(const SerramentoField& campo, const CSerramento& s)
+bool ScriviCella(const AggiungiBytes& aggiungi, const SerramentoField& campo, const CSerramento& s)
 {
     if (campo.integer)
-        return IntToString(s.*campo.integer);
+        return aggiungi(IntToString(s.*campo.integer).utf8_string());
     if (campo.flag)
-        return s.*campo.flag ? wxS("1") : wxS("0");
-    const wxString testo = ProteggiFormula(s.*campo.text);
+        return aggiungi(s.*campo.flag ? "1" : "0");
+    const std::string_view testo = (s.*campo.text).Utf8();
+    const std::string_view protezione = ProteggereFormula(testo) ? "'" : "";
     // A text with blanks at its ends is quoted too, so that no reader trims them away.
-    if (testo.find_first_of(wxS(",\"\r\n")) != wxString::npos || testo.StartsWith(wxS(" ")) || testo.EndsWith(wxS(" ")))
-        return QuotaCsv(testo);
-    return testo;
+    if (testo.find_first_of(",\"\r\n") != std::string_view::npos || (protezione.empty() && testo.starts_with(' ')) ||
+        testo.ends_with(' '))
+        return ScriviQuotaCsv(aggiungi, testo, protezione);
+    return aggiungi(protezione) && aggiungi(testo);
 }
 
 } // namespace
 
-std::string CsvElencoSerramenti(const std::vector<CSerramento>& serramenti)
+bool CsvElencoSerramenti(const std::vector<CSerramento>& serramenti, const AggiungiBytes& aggiungi)
 {
-    wxString testo;
+    wxString intestazione;
     for (const SerramentoField& campo : kSerramentoFields)
-        testo += (&campo == &kSerramentoFields.front() ? wxString() : wxString(wxS(","))) + campo.name;
-    testo += wxS("\n");
-    std::string bytes = Utf8Text(testo);
+        intestazione += (&campo == &kSerramentoFields.front() ? wxString() : wxString(wxS(","))) + campo.name;
+    if (!aggiungi(Utf8Text(intestazione)) || !aggiungi("\n"))
+        return false;
     for (const CSerramento& s : serramenti)
     {
-        testo.clear();
         for (const SerramentoField& campo : kSerramentoFields)
-            testo += (&campo == &kSerramentoFields.front() ? wxString() : wxString(wxS(","))) + Cella(campo, s);
-        testo += wxS("\n");
-        bytes += Utf8Text(testo);
+            if ((&campo != &kSerramentoFields.front() && !aggiungi(",")) || !ScriviCella(aggiungi, campo, s))
+                return false;
+        if (!aggiungi("\n"))
+            return false;
     }
+    return true;
+}
+
+std::string CsvElencoSerramenti(const std::vector<CSerramento>& serramenti)
+{
+    std::string bytes;
+    CsvElencoSerramenti(serramenti, AccodaA(bytes));
     return bytes;
 }

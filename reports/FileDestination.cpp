@@ -77,9 +77,17 @@ bool ControllaFileDestinazione(const wxString& path, IReporter& reporter)
 bool ScriviFileEsportazione(const wxString& path, const std::string& bytes, IReporter& reporter,
                             bool sostituisciSolaLettura)
 {
+    return ScriviFileEsportazione(
+        path, [&bytes](const AggiungiBytes& aggiungi) { return aggiungi(bytes); }, reporter, sostituisciSolaLettura);
+}
+
+bool ScriviFileEsportazione(const wxString& path, const ScriviContenuto& scrivi, IReporter& reporter,
+                            bool sostituisciSolaLettura)
+{
     wxString reason;
-    if (ReplaceFileContents(path, bytes, reason, sostituisciSolaLettura))
+    if (ReplaceFileContents(path, scrivi, reason, sostituisciSolaLettura))
         return true;
-    ImpossibileCreare(reporter);
+    if (!reason.empty())
+        ImpossibileCreare(reporter);
     return false;
 }

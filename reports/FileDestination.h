@@ -3,6 +3,8 @@
 // Where the file exports write: the overwrite question, a trial that the file can be made,
 // and the safe replacement of the old file.
 
+#include "job/SafeFile.h"
+
 #include <wx/string.h>
 
 #include <string>
@@ -24,4 +26,8 @@ bool ControllaFileDestinazione(const wxString& path, IReporter& reporter);
 // left as it was, the user is told "Impossibile creare il file", and the result is false.
 // A read-only file is replaced only when `sostituisciSolaLettura` (the user said so).
 bool ScriviFileEsportazione(const wxString& path, const std::string& bytes, IReporter& reporter,
+                            bool sostituisciSolaLettura = false);
+// The same, the export written as it is made. When `scrivi` gives up, nothing is written or
+// said: the caller tells why.
+bool ScriviFileEsportazione(const wxString& path, const ScriviContenuto& scrivi, IReporter& reporter,
                             bool sostituisciSolaLettura = false);

@@ -1,25 +1,30 @@
 #include "reports/IntestazioneStampa.h"
 
+#include "reports/TestoPagina.h"
+
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/utils.h>
 
-IntestazioneStampa IntestazioneReport(const wxString& cliente, const wxString& descrizione, const NomiProfilo& nomi,
+#include <utility>
+
+IntestazioneStampa IntestazioneReport(CTesto cliente, CTesto descrizione, const NomiProfilo& nomi,
                                       const wxString& ragioneSociale)
 {
     IntestazioneStampa intestazione;
-    intestazione.cliente = cliente;
-    intestazione.descrizione = descrizione;
+    intestazione.cliente = std::move(cliente);
+    intestazione.descrizione = std::move(descrizione);
     intestazione.estrusore = nomi.estrusore;
     intestazione.profilo = nomi.profilo;
     intestazione.ragioneSociale = ragioneSociale;
     return intestazione;
 }
 
-IntestazioneStampa IntestazioneReport(const wxString& cliente, const wxString& descrizione, const NomiProfilo& nomi,
+IntestazioneStampa IntestazioneReport(CTesto cliente, CTesto descrizione, const NomiProfilo& nomi,
                                       const wxString& ragioneSociale, const wxString& nomeFile, const wxDateTime& data)
 {
-    IntestazioneStampa intestazione = IntestazioneReport(cliente, descrizione, nomi, ragioneSociale);
+    IntestazioneStampa intestazione =
+        IntestazioneReport(std::move(cliente), std::move(descrizione), nomi, ragioneSociale);
     intestazione.nomeFile = nomeFile.empty() ? wxString() : wxFileName(nomeFile).GetFullName();
     intestazione.dataStampa = DataStampa(data);
     return intestazione;
@@ -47,7 +52,7 @@ PiedePagina TestiPiedePagina(const IntestazioneStampa& intestazione, int pagina,
 {
     PiedePagina piede;
     // A customer typed over two lines still makes one line here.
-    wxString cliente = intestazione.cliente;
+    wxString cliente = TestoPagina(intestazione.cliente);
     cliente.Replace(wxS("\r"), wxString());
     cliente.Replace(wxS("\n"), wxS(" "));
     piede.sinistra = cliente;

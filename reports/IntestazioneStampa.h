@@ -2,14 +2,17 @@
 
 // What the reports print besides the order's entries, and where it comes from.
 
+#include "job/Testo.h"
+
 #include <wx/datetime.h>
 #include <wx/string.h>
 
 // The header texts as the user last saw them, and the company name of the settings.
 struct IntestazioneStampa
 {
-    wxString cliente;
-    wxString descrizione;
+    // As the order keeps them: a long text costs no more here than in the order.
+    CTesto cliente;
+    CTesto descrizione;
     wxString estrusore; // the extruder choice's text, empty without a selection
     wxString profilo;   // the profile choice's text, empty without a selection
     wxString ragioneSociale;
@@ -28,12 +31,13 @@ struct NomiProfilo
 };
 
 // The heading of every report. Customer and description are the header's texts as they stand
-// (on screen in the program, saved or not; from the job file in km4).
-IntestazioneStampa IntestazioneReport(const wxString& cliente, const wxString& descrizione, const NomiProfilo& nomi,
+// (on screen in the program, saved or not; from the job file in km4); a caller done with its
+// own moves them in, so that a long one is held once.
+IntestazioneStampa IntestazioneReport(CTesto cliente, CTesto descrizione, const NomiProfilo& nomi,
                                       const wxString& ragioneSociale);
 
 // The same for the order saved at `nomeFile` (empty: never saved), printed on `data`.
-IntestazioneStampa IntestazioneReport(const wxString& cliente, const wxString& descrizione, const NomiProfilo& nomi,
+IntestazioneStampa IntestazioneReport(CTesto cliente, CTesto descrizione, const NomiProfilo& nomi,
                                       const wxString& ragioneSociale, const wxString& nomeFile, const wxDateTime& data);
 
 // Now, or the moment SOURCE_DATE_EPOCH names when it is set, so that a report made twice

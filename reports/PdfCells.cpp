@@ -1,5 +1,6 @@
 #include "reports/PdfCells.h"
 
+#include "reports/TestoPagina.h"
 #include "reports/Utf8Text.h"
 
 #include <cairo-pdf.h>
@@ -68,6 +69,12 @@ struct CPdfCells::RigheCella
         std::string& riga = divise[quante++];
         riga.clear();
         return riga;
+    }
+    // Keeps the first `n` lines of a wrapped text and returns the last one kept.
+    std::string& Tieni(size_t n)
+    {
+        quante = n;
+        return divise[n - 1];
     }
     size_t size() const { return quante; }
     std::string_view operator[](size_t k) const { return divisa ? std::string_view(divise[k]) : sola; }
@@ -344,7 +351,7 @@ void CPdfCells::Cell(double w, double h, const wxString& text, PdfAlign align)
 // The lines of a text that fit in `width`: broken at line feeds, then between words, and a
 // word wider than the whole width between its characters. Widths are summed piece by piece
 // (the toy font interface does not kern), so a long text costs one measure per word.
-void CPdfCells::Wrap(std::string_view utf8, double width, RigheCella& lines)
+void CPdfCells::Wrap(std::string_view utf8, double width, size_t massimo, RigheCella& lines)
 {
     if (utf8.find('\n') == std::string_view::npos && TextWidth(utf8) <= width)
     {
@@ -354,7 +361,7 @@ void CPdfCells::Wrap(std::string_view utf8, double width, RigheCella& lines)
     lines.Nessuna();
     const double space = TextWidth(" ");
     size_t start = 0;
-    while (start <= utf8.size())
+    while (start <= utf8.size() && lines.size() < massimo)
     {
         size_t end = utf8.find('\n', start);
         if (end == std::string_view::npos)
@@ -368,7 +375,7 @@ void CPdfCells::Wrap(std::string_view utf8, double width, RigheCella& lines)
         double lineWidth = 0;
         size_t pos = 0;
         bool any = false;
-        while (pos < paragraph.size())
+        while (pos < paragraph.size() && lines.size() < massimo)
         {
             const size_t wordEnd = std::min(paragraph.find(' ', pos), paragraph.size());
             std::string word(paragraph.substr(pos, wordEnd - pos));
@@ -394,7 +401,7 @@ void CPdfCells::Wrap(std::string_view utf8, double width, RigheCella& lines)
             lineWidth = 0;
             // Too wide for a line of its own: as many characters as fit, at least one, cut
             // after the last stop or slash among them when there is one ("4730.R." "17/20").
-            while (wordWidth > width)
+            while (wordWidth > width && lines.size() < massimo)
             {
                 size_t cut = 0;
                 size_t afterMark = 0;
@@ -425,6 +432,28 @@ void CPdfCells::Wrap(std::string_view utf8, double width, RigheCella& lines)
         if (end == utf8.size())
             break;
     }
+    if (lines.size() > massimo)
+        lines.Tieni(massimo);
+}
+
+void CPdfCells::Puntini(std::string& line, double width)
+{
+    const double puntini = TextWidth(kTestoTagliato);
+    size_t cut = 0;
+    double cutWidth = 0;
+    while (cut < line.size())
+    {
+        const size_t n = Utf8Length(static_cast<unsigned char>(line[cut]));
+        const double w = TextWidth(std::string_view(line).substr(cut, n));
+        if (cutWidth + w + puntini > width)
+            break;
+        cutWidth += w;
+        cut += n;
+    }
+    line.erase(cut);
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    line += kTestoTagliato;
 }
 
 void CPdfCells::Row(std::initializer_list<PdfCella> row, double h)
@@ -465,54 +494,60 @@ void CPdfCells::Row(std::initializer_list<PdfCella> row, double h)
         if (i > 0 && cells[i - 1].align == PdfAlign::Left)
             rooms[i - 1] += cells[i].w - kCellMargin - width - kCellMargin / 2;
     }
+    const double lineH = kInterlinea * m_fontSizeMm;
+    // The page's foot: the page-break line, or for the footer below it the paper's edge.
+    const double piede = m_noBreak ? kPageHeight : kPageBreakY;
+    // No page holds more lines of this row than one that starts at the top margin: a text
+    // wrapped one line further is known to be longer than a page.
+    const double altezzaPagina = (m_noBreak ? m_y : kMargin) + h;
+    const size_t massimo = (altezzaPagina <= piede ? static_cast<size_t>((piede - altezzaPagina) / lineH) + 1 : 1) + 1;
     size_t tallest = 1;
     for (size_t i = 0; i < n; ++i)
     {
         if (cells[i].align == PdfAlign::Right || cells[i].text.empty())
             continue;
-        Wrap(cells[i].text, rooms[i], lines(i));
+        Wrap(cells[i].text, rooms[i], massimo, lines(i));
         tallest = std::max(tallest, lines(i).size());
     }
 
-    const double lineH = kInterlinea * m_fontSizeMm;
     const double x = m_x;
-    size_t first = 0;
-    while (first < tallest)
+    for (;;)
     {
-        // Lines that fit above the page-break line from here.
-        const size_t left = tallest - first;
+        // Lines that fit above the page's foot from here.
         size_t fit = 0;
-        while (fit < left && m_y + h + fit * lineH <= kPageBreakY)
+        while (fit < tallest && m_y + h + fit * lineH <= piede)
             ++fit;
-        if (fit < left && !m_noBreak && m_y > m_pageTop)
+        if (fit < tallest && !m_noBreak && m_y > m_pageTop)
         {
             // Not at the top of a page: the row starts afresh on the next one.
             PageBreak();
             continue;
         }
-        // At the top of a page already: as much as fits, at least one line, the rest on the
-        // next page.
-        fit = m_noBreak ? left : std::max<size_t>(fit, 1);
-        double cx = x;
-        for (size_t i = 0; i < n; ++i)
+        // At the top of a page already: a text longer than the page can show stops at its
+        // foot, at least one line of it, the last one ending in "...".
+        fit = std::max<size_t>(fit, 1);
+        if (fit < tallest)
         {
-            for (size_t k = first; k < std::min(first + fit, lines(i).size()); ++k)
-            {
-                const double baseline = m_y + h / 2 + 0.3 * m_fontSizeMm + (k - first) * lineH;
-                const double dx =
-                    cells[i].align == PdfAlign::Right ? cells[i].w - kCellMargin - TextWidth(lines(i)[k]) : kCellMargin;
-                Text(cx + dx, baseline, lines(i)[k]);
-            }
-            cx += cells[i].w;
+            for (size_t i = 0; i < n; ++i)
+                if (lines(i).size() > fit)
+                    Puntini(lines(i).Tieni(fit), rooms[i]);
+            tallest = fit;
         }
-        first += fit;
-        m_lastH = h + (fit - 1) * lineH;
-        if (first < tallest)
-        {
-            m_x = x;
-            PageBreak();
-        }
+        break;
     }
+    double cx = x;
+    for (size_t i = 0; i < n; ++i)
+    {
+        for (size_t k = 0; k < lines(i).size(); ++k)
+        {
+            const double baseline = m_y + h / 2 + 0.3 * m_fontSizeMm + k * lineH;
+            const double dx =
+                cells[i].align == PdfAlign::Right ? cells[i].w - kCellMargin - TextWidth(lines(i)[k]) : kCellMargin;
+            Text(cx + dx, baseline, lines(i)[k]);
+        }
+        cx += cells[i].w;
+    }
+    m_lastH = h + (tallest - 1) * lineH;
     m_x = x;
     for (size_t i = 0; i < n; ++i)
         m_x += cells[i].w;

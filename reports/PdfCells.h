@@ -78,8 +78,8 @@ public:
     void Cell(double w, double h, const wxString& text, PdfAlign align = PdfAlign::Left);
     // Cells side by side, each h high for its first line of text; a row whose texts wrap
     // grows by one line height per extra line. The whole row moves to a new page when it
-    // does not fit; a row taller than a page continues on the next. The cursor moves to the
-    // row's right; a line advance then goes below its tallest cell.
+    // does not fit; a text longer than a page can show ends at the page's foot with "...".
+    // The cursor moves to the row's right; a line advance then goes below its tallest cell.
     void Row(std::initializer_list<PdfCella> cells, double h);
     // Cursor to the left margin, down by the height of the last cell.
     void Ln();
@@ -109,7 +109,10 @@ private:
     // Starts a new page below the page-break line, keeping the cursor's x.
     void PageBreak();
     struct Pendenti;
-    void Wrap(std::string_view utf8, double width, RigheCella& lines);
+    // At most `massimo` lines: a text longer than a page is wrapped no further than a page holds.
+    void Wrap(std::string_view utf8, double width, size_t massimo, RigheCella& lines);
+    // The line cut short enough to end in "..." within `width`.
+    void Puntini(std::string& line, double width);
     // The glyph of the character c, whose UTF-8 bytes are utf8, length long, in the current font.
     const GlifoPdf& Glyph(uint32_t c, const char* utf8, size_t length);
     template <typename Each> void ForEachGlyph(std::string_view utf8, Each each);

@@ -5,6 +5,7 @@
 #include "job/SerramentoFacts.h"
 #include "reports/FiguraOfficina.h"
 #include "reports/PdfStampa.h"
+#include "reports/TestoPagina.h"
 #include "reports/TotaliArticoli.h"
 
 #include <wx/intl.h>
@@ -43,14 +44,15 @@ void PaginaSerramento(CPdfCells& pdf, const IntestazioneStampa& intestazione, co
                               pdf.Immagini(), cartellaImmagini);
     pdf.SetY(kFiguraOfficinaY);
 
-    RigaTitolo(pdf, intestazione.cliente, kLarghezzaTesti);
+    RigaTitolo(pdf, TestoPagina(intestazione.cliente), kLarghezzaTesti);
     pdf.Ln();
     if (!intestazione.descrizione.empty())
     {
-        RigheTitolo(pdf, intestazione.descrizione, kLarghezzaTesti);
+        RigheTitolo(pdf, TestoPagina(intestazione.descrizione), kLarghezzaTesti);
         pdf.Ln();
     }
-    RigaTitolo(pdf, e.Nome + wxS(" - ") + testi.quantita + wxS(" ") + IntToString(e.Quantita), kLarghezzaTesti);
+    RigaTitolo(pdf, TestoPagina(e.Nome) + wxS(" - ") + testi.quantita + wxS(" ") + IntToString(e.Quantita),
+               kLarghezzaTesti);
     pdf.Ln();
     RigaTitolo(pdf, intestazione.estrusore + wxS(" - ") + intestazione.profilo, kLarghezzaTesti);
     pdf.Ln();
@@ -69,8 +71,8 @@ void PaginaSerramento(CPdfCells& pdf, const IntestazioneStampa& intestazione, co
     pdf.SetHeader([&pdf, &intestazioneColonne] { intestazioneColonne.Disegna(pdf); });
     // The parts list's texts are UTF-8 as the job holds them.
     for (const CArticolo& l : e.Articoli)
-        RigaTabella(pdf, {l.Codice.Utf8(), l.Finitura.Utf8(), Cifre(l.Quantita, true), l.DescrCorta.Utf8(),
-                          Cifre(TotaleRiga(l, e), true)});
+        RigaTabella(pdf, {InizioPagina(l.Codice.Utf8()), InizioPagina(l.Finitura.Utf8()), Cifre(l.Quantita, true),
+                          InizioPagina(l.DescrCorta.Utf8()), Cifre(TotaleRiga(l, e), true)});
     pdf.SetHeader(nullptr);
 }
 

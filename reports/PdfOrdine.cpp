@@ -2,6 +2,7 @@
 
 #include "reports/PdfStampa.h"
 #include "reports/Utf8Text.h"
+#include "reports/TestoPagina.h"
 
 #include <wx/intl.h>
 
@@ -16,14 +17,14 @@ void DisegnaPdfOrdine(CPdfCells& pdf, const IntestazioneStampa& intestazione, co
     Logo(pdf, cartellaImmagini);
     pdf.SetY(37);
 
-    RigheTitolo(pdf, intestazione.ragioneSociale);
+    RigheTitolo(pdf, TestoPagina(intestazione.ragioneSociale));
     pdf.Ln();
     RigaTitolo(pdf, _("STAMPA PER ORDINE (PEZZI TOTALI PER COMMESSA)"));
     pdf.Ln();
-    RigaTitolo(pdf, intestazione.cliente);
+    RigaTitolo(pdf, TestoPagina(intestazione.cliente));
     if (!intestazione.descrizione.empty())
     {
-        RigheTitolo(pdf, intestazione.descrizione);
+        RigheTitolo(pdf, TestoPagina(intestazione.descrizione));
         pdf.Ln();
     }
 
@@ -38,7 +39,8 @@ void DisegnaPdfOrdine(CPdfCells& pdf, const IntestazioneStampa& intestazione, co
         codice = Utf8Text(t.Codice);
         finitura = Utf8Text(t.Finitura);
         descrizione = Utf8Text(t.DescrCorta);
-        RigaTabella(pdf, {codice, finitura, Cifre(t.Totale), descrizione, Cifre(t.NPezzi)});
+        RigaTabella(pdf, {InizioPagina(codice), InizioPagina(finitura), Cifre(t.Totale), InizioPagina(descrizione),
+                          Cifre(t.NPezzi)});
     }
     pdf.SetHeader(nullptr);
 }

@@ -1,6 +1,7 @@
 #include "reports/PdfStampa.h"
 
 #include "reports/Utf8Text.h"
+#include "reports/TestoPagina.h"
 
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
@@ -17,6 +18,9 @@ namespace
 constexpr double kPiedeY = CPdfCells::kPageBreakY + 4;
 // The date and page number, right-aligned at the table's right edge.
 constexpr double kPiedeDestra = 58;
+// Heading lines on a page with nothing else.
+constexpr size_t kRigheTitoloPagina =
+    static_cast<size_t>((CPdfCells::kPageBreakY - CPdfCells::kMargin) / kAltezzaTitolo);
 
 } // namespace
 
@@ -32,8 +36,19 @@ void RigheTitolo(CPdfCells& pdf, const wxString& text, double larghezza)
 {
     // A carriage return before the line feed is part of the line end, not of the text.
     wxStringTokenizer lines(text, wxS("\r\n"), wxTOKEN_STRTOK);
+    // A text of more lines than a page holds stops at the foot of the page it starts on, its
+    // last line there ending in "...", and the report goes on below it.
+    const bool piuDiUnaPagina = lines.CountTokens() > kRigheTitoloPagina;
     while (lines.HasMoreTokens())
-        RigaTitolo(pdf, lines.GetNextToken(), larghezza);
+    {
+        const wxString riga = lines.GetNextToken();
+        if (piuDiUnaPagina && lines.HasMoreTokens() && pdf.GetY() + 2 * kAltezzaTitolo > CPdfCells::kPageBreakY)
+        {
+            RigaTitolo(pdf, riga + wxString::FromAscii(kTestoTagliato), larghezza);
+            return;
+        }
+        RigaTitolo(pdf, riga, larghezza);
+    }
 }
 
 void RigaTabella(CPdfCells& pdf, const std::string_view (&cells)[5])
@@ -73,11 +88,15 @@ void Logo(CPdfCells& pdf, const wxString& cartellaImmagini)
 
 void PiedeDiPagina(CPdfCells& pdf, const IntestazioneStampa& intestazione)
 {
+    // Customer and file name are the same on every page, worked out once: the footer keeps
+    // no copy of the order's long texts.
+    const std::string sinistra = Utf8Text(TestiPiedePagina(intestazione, 0, 0).sinistra);
+    IntestazioneStampa data;
+    data.dataStampa = intestazione.dataStampa;
     pdf.SetFooter(
-        [&pdf, intestazione](int pagina, int pagine)
+        [&pdf, sinistra, data](int pagina, int pagine)
         {
-            const PiedePagina piede = TestiPiedePagina(intestazione, pagina, pagine);
-            const std::string sinistra = Utf8Text(piede.sinistra), destra = Utf8Text(piede.destra);
+            const std::string destra = Utf8Text(TestiPiedePagina(data, pagina, pagine).destra);
             pdf.SetFont(wxS("Arial"), wxString(), 8);
             pdf.SetY(kPiedeY);
             pdf.Cell(kRientro, 0, wxString());

@@ -25,7 +25,8 @@ constexpr double kColonne[] = {18, 14, 6, 130, 10};
 
 // A heading line of `larghezza` mm, wrapped when longer.
 void RigaTitolo(CPdfCells& pdf, const wxString& text, double larghezza = kLarghezzaTitolo);
-// One heading line per non-empty line of the text.
+// One heading line per non-empty line of the text; a text of more lines than a page holds
+// ends at the foot of its page with "...".
 void RigheTitolo(CPdfCells& pdf, const wxString& text, double larghezza = kLarghezzaTitolo);
 // A table row: the texts of code, finish, quantity, description, quantity, in UTF-8.
 void RigaTabella(CPdfCells& pdf, const std::string_view (&cells)[5]);

@@ -71,24 +71,29 @@ void SegnalaImmaginiIlleggibili(const std::vector<wxString>& immagini, IReporter
     reporter.ShowInfo(text);
 }
 
-bool ReportBytes(TipoStampa tipo, FormatoReport formato, const CCommessa& commessa,
-                 const IntestazioneStampa& intestazione, const wxString& cartellaImmagini, std::string& bytes,
-                 IReporter& reporter)
+bool ScriviReport(TipoStampa tipo, FormatoReport formato, const CCommessa& commessa,
+                  const IntestazioneStampa& intestazione, const wxString& cartellaImmagini,
+                  const AggiungiBytes& aggiungi, IReporter& reporter)
 {
-    bytes.clear();
     if (!FormatoOfferto(tipo, formato))
         return false;
     if (tipo == TipoElencoSerramenti)
+        return CsvElencoSerramenti(commessa.Serramenti, aggiungi);
+    if (formato == FormatoReport::Html && tipo == TipoOfficina)
     {
-        bytes = CsvElencoSerramenti(commessa.Serramenti);
-        return true;
+        bool scritto = true;
+        HtmlOfficina(intestazione, commessa,
+                     [&](const wxString& parte)
+                     {
+                         if (scritto)
+                             scritto = aggiungi(Utf8Text(parte));
+                     });
+        return scritto;
     }
     if (formato == FormatoReport::Html)
-    {
-        bytes = Utf8Text(DocumentoHtml(tipo, commessa, intestazione));
-        return true;
-    }
+        return aggiungi(Utf8Text(DocumentoHtml(tipo, commessa, intestazione)));
     std::vector<wxString> illeggibili;
+    std::string bytes;
     bool made = false;
     if (tipo == TipoOfficina)
         made = PdfOfficina(intestazione, commessa, cartellaImmagini, bytes, &illeggibili);
@@ -97,13 +102,21 @@ bool ReportBytes(TipoStampa tipo, FormatoReport formato, const CCommessa& commes
         TotaliArticoli totali;
         RaggruppaArticoli(commessa, totali);
         if (formato == FormatoReport::Csv)
-        {
-            bytes = CsvOrdine(totali);
-            return true;
-        }
+            return CsvOrdine(totali, aggiungi);
         made = PdfOrdine(intestazione, totali, cartellaImmagini, bytes, &illeggibili);
     }
     if (made)
         SegnalaImmaginiIlleggibili(illeggibili, reporter);
+    return made && aggiungi(bytes);
+}
+
+bool ReportBytes(TipoStampa tipo, FormatoReport formato, const CCommessa& commessa,
+                 const IntestazioneStampa& intestazione, const wxString& cartellaImmagini, std::string& bytes,
+                 IReporter& reporter)
+{
+    bytes.clear();
+    const bool made = ScriviReport(tipo, formato, commessa, intestazione, cartellaImmagini, AccodaA(bytes), reporter);
+    if (!made)
+        bytes.clear();
     return made;
 }

@@ -3,6 +3,7 @@
 // Every report in every format the program makes, from one place: the print dialog previews,
 // prints and exports through here, and so does `km4 export`.
 
+#include "job/SafeFile.h"
 #include "reports/IntestazioneStampa.h"
 
 #include <wx/string.h>
@@ -66,3 +67,10 @@ void SegnalaImmaginiIlleggibili(const std::vector<wxString>& immagini, IReporter
 bool ReportBytes(TipoStampa tipo, FormatoReport formato, const CCommessa& commessa,
                  const IntestazioneStampa& intestazione, const wxString& cartellaImmagini, std::string& bytes,
                  IReporter& reporter);
+
+// The same bytes handed to `aggiungi` as they are made (the HTML and CSV a piece at a time,
+// the PDF whole): an export larger than its order is never held whole. False as above, or
+// once `aggiungi` has failed.
+bool ScriviReport(TipoStampa tipo, FormatoReport formato, const CCommessa& commessa,
+                  const IntestazioneStampa& intestazione, const wxString& cartellaImmagini,
+                  const AggiungiBytes& aggiungi, IReporter& reporter);

@@ -6,6 +6,7 @@
 #include "job/SerramentoFacts.h"
 #include "reports/DataUrl.h"
 #include "reports/KVReport.h"
+#include "reports/TestoPagina.h"
 
 #include <wx/intl.h>
 
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -82,7 +84,11 @@ std::string ChiaveDisegno(const CSerramento& e)
 }
 
 // The pictures of one document: an order repeats the same window many times, and each
-// drawing is made and encoded once, its data written again wherever it recurs.
+// drawing is made and encoded once, its data written again wherever it recurs. An order of
+// many different windows would keep every picture: past this many characters of them the
+// ones kept so far are let go.
+constexpr size_t kCaratteriDisegni = 1 << 20;
+
 class CDisegniHtml
 {
 public:
@@ -91,15 +97,24 @@ public:
     {
         if (!CanDrawWindow(e))
             return wxString();
-        const auto [it, nuovo] = m_immagini.try_emplace(ChiaveDisegno(e));
-        if (nuovo)
-            it->second = ImmagineDisegno(e, m_dpi);
-        return it->second;
+        std::string chiave = ChiaveDisegno(e);
+        if (const auto it = m_immagini.find(chiave); it != m_immagini.end())
+            return it->second;
+        const wxString immagine = ImmagineDisegno(e, m_dpi);
+        m_caratteri += immagine.length();
+        if (m_caratteri > kCaratteriDisegni)
+        {
+            m_immagini.clear();
+            m_caratteri = immagine.length();
+        }
+        m_immagini.emplace(std::move(chiave), immagine);
+        return immagine;
     }
 
 private:
     double m_dpi;
     std::unordered_map<std::string, wxString> m_immagini;
+    size_t m_caratteri = 0;
 };
 
 wxString HtmlSerramentoConDisegno(const IntestazioneStampa& intestazione, const CSerramento& e,
@@ -116,10 +131,10 @@ wxString TabellaArticoli(const CSerramento& e)
     for (const CArticolo& l : e.Articoli)
     {
         report.RowBegin();
-        report.RowAddColumn(EscapeHtml(l.Codice));
-        report.RowAddColumn(EscapeHtml(l.Finitura));
+        report.RowAddColumn(EscapeHtml(TestoPagina(l.Codice)));
+        report.RowAddColumn(EscapeHtml(TestoPagina(l.Finitura)));
         report.RowAddColumnOrEmpty(l.Quantita);
-        report.RowAddColumn(EscapeHtml(l.DescrCorta));
+        report.RowAddColumn(EscapeHtml(TestoPagina(l.DescrCorta)));
         report.RowAddColumnOrEmpty(TotaleRiga(l, e));
         report.RowEnd();
     }
@@ -210,10 +225,11 @@ wxString HtmlSerramentoConDisegno(const IntestazioneStampa& intestazione, const 
     html += wxS("<td width='100%' colspan='2'></td></tr><tr>");
     // The drawing is wider than the fixed picture: the texts give it room.
     html += disegno.empty() ? wxS("<td width='70%' valign='top'>") : wxS("<td width='55%' valign='top'>");
-    html += EscapeHtml(intestazione.cliente) + wxS("<br><br>");
+    html += EscapeHtml(TestoPagina(intestazione.cliente)) + wxS("<br><br>");
     if (!intestazione.descrizione.empty())
-        html += AcapoHtml(EscapeHtml(intestazione.descrizione)) + wxS("<br><br>");
-    html += EscapeHtml(e.Nome) + wxS(" - ") + _("Quantita':") + wxS(" ") + IntToString(e.Quantita) + wxS("<br><br>");
+        html += AcapoHtml(EscapeHtml(TestoPagina(intestazione.descrizione))) + wxS("<br><br>");
+    html += EscapeHtml(TestoPagina(e.Nome)) + wxS(" - ") + _("Quantita':") + wxS(" ") + IntToString(e.Quantita) +
+            wxS("<br><br>");
     html += EscapeHtml(intestazione.estrusore) + wxS(" - ") + EscapeHtml(intestazione.profilo) + wxS("<br><br>");
     html += _("Larghezza:") + wxS(" ") + IntToString(e.LarghezzaAnta) + wxS(" - ") + _("Altezza:") + wxS(" ") +
             IntToString(e.AltezzaAnta) + wxS(" - ") + _("Sp. vetro:") + wxS(" ") + IntToString(e.SpessoreVetro);
@@ -236,20 +252,29 @@ wxString HtmlSerramentoConDisegno(const IntestazioneStampa& intestazione, const 
 
 } // namespace
 
-wxString HtmlOfficina(const IntestazioneStampa& intestazione, const CCommessa& commessa)
+void HtmlOfficina(const IntestazioneStampa& intestazione, const CCommessa& commessa,
+                  const std::function<void(const wxString& parte)>& parte)
 {
     CDisegniHtml disegni(RisoluzioneDisegni(
         static_cast<size_t>(std::count_if(commessa.Serramenti.begin(), commessa.Serramenti.end(), CanDrawWindow))));
-    wxString html = kInizioDocumento;
+    parte(kInizioDocumento);
     bool primo = true;
     for (const CSerramento& e : commessa.Serramenti)
     {
+        wxString html;
         if (!primo)
             html += wxS("<div style='page-break-before:always'></div>");
         primo = false;
         html += HtmlSerramentoConDisegno(intestazione, e, disegni.Immagine(e));
+        parte(html);
     }
-    html += kFineDocumento;
+    parte(kFineDocumento);
+}
+
+wxString HtmlOfficina(const IntestazioneStampa& intestazione, const CCommessa& commessa)
+{
+    wxString html;
+    HtmlOfficina(intestazione, commessa, [&html](const wxString& parte) { html += parte; });
     return html;
 }
 
@@ -260,10 +285,10 @@ wxString HtmlOrdine(const IntestazioneStampa& intestazione, const TotaliArticoli
     for (const auto& [key, t] : totali)
     {
         report.RowBegin();
-        report.RowAddColumn(EscapeHtml(t.Codice));
-        report.RowAddColumn(EscapeHtml(t.Finitura));
+        report.RowAddColumn(EscapeHtml(TestoPagina(t.Codice)));
+        report.RowAddColumn(EscapeHtml(TestoPagina(t.Finitura)));
         report.RowAddColumn(t.Totale);
-        report.RowAddColumn(EscapeHtml(t.DescrCorta));
+        report.RowAddColumn(EscapeHtml(TestoPagina(t.DescrCorta)));
         report.RowAddColumn(t.NPezzi);
         report.RowEnd();
     }
@@ -272,14 +297,14 @@ wxString HtmlOrdine(const IntestazioneStampa& intestazione, const TotaliArticoli
     html += wxS("<table border='0' width='100%'><tr><td width='100%' align='right' valign='top'>");
     html += kLogo;
     html += wxS("</td></tr></table>");
-    html += AcapoHtml(EscapeHtml(intestazione.ragioneSociale)) + wxS("<br><br>");
+    html += AcapoHtml(EscapeHtml(TestoPagina(intestazione.ragioneSociale))) + wxS("<br><br>");
     html += _("STAMPA PER ORDINE (PEZZI TOTALI PER COMMESSA)") + wxS("<br><br>");
-    wxString cliente = EscapeHtml(intestazione.cliente);
+    wxString cliente = EscapeHtml(TestoPagina(intestazione.cliente));
     if (!intestazione.descrizione.empty())
     {
         if (!cliente.empty())
             cliente += wxS("<br>");
-        cliente += AcapoHtml(EscapeHtml(intestazione.descrizione));
+        cliente += AcapoHtml(EscapeHtml(TestoPagina(intestazione.descrizione)));
     }
     if (!cliente.empty())
         html += cliente + wxS("<br><br>");

@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <functional>
 
 class CCommessa;
 class CSerramento;
@@ -33,6 +34,10 @@ wxString HtmlSerramento(const IntestazioneStampa& intestazione, const CSerrament
                         double dpiDisegno = kDisegnoDpiStampa);
 // The workshop report: one section per entry, each on a new page.
 wxString HtmlOfficina(const IntestazioneStampa& intestazione, const CCommessa& commessa);
+// The same handed over a piece at a time, so that the document of a large order, which
+// repeats its drawings' data page after page, need not be held whole.
+void HtmlOfficina(const IntestazioneStampa& intestazione, const CCommessa& commessa,
+                  const std::function<void(const wxString& parte)>& parte);
 // The order report: company, title, customer and the article totals.
 wxString HtmlOrdine(const IntestazioneStampa& intestazione, const TotaliArticoli& totali);
 // The order report's column heading alone, laid out as in the report, to open a printed page.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "job/Testo.h"
+
 #include <wx/string.h>
 
 #include <map>
@@ -11,9 +13,10 @@ class CSerramento;
 // One article of the whole job order in one finish, with the pieces summed.
 struct TotaleArticolo
 {
-    wxString Codice;
-    wxString DescrCorta;
-    wxString Finitura;
+    // As the order keeps them.
+    CTesto Codice;
+    CTesto DescrCorta;
+    CTesto Finitura;
     int NPezzi = 0;
     int Totale = 0;
 };

@@ -17,6 +17,8 @@
 #include <wx/stdpaths.h>
 
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -134,15 +136,30 @@ int RunExport(const std::vector<wxString>& args)
         !NomiEstrusoreProfilo(options.cataloguePath ? *options.cataloguePath : DefaultCataloguePath(), commessa,
                               nomi.estrusore, nomi.profilo, reporter))
         return 1;
+    // The reports take customer and description from the heading alone.
     const IntestazioneStampa intestazione = IntestazioneReport(
-        commessa.Cliente, commessa.Descrizione, nomi, options.company ? *options.company : RagioneSocialeSalvata(),
-        options.jobPath, MomentoStampa());
+        std::move(commessa.Cliente), std::move(commessa.Descrizione), nomi,
+        options.company ? *options.company : RagioneSocialeSalvata(), options.jobPath, MomentoStampa());
 
-    std::string bytes;
-    if (!ReportBytes(*options.report, *options.format, commessa, intestazione, CartellaImmagini(), bytes, reporter))
+    // Written as it is made: a report larger than the order is never held whole. A failed
+    // write has been reported already; a report that could not be made is told here.
+    bool reportFallito = false;
+    const bool written = ScriviFileEsportazione(
+        options.outPath,
+        [&](const AggiungiBytes& aggiungi)
+        {
+            bool scrittura = true;
+            const bool made = ScriviReport(
+                *options.report, *options.format, commessa, intestazione, CartellaImmagini(),
+                [&](std::string_view bytes) { return scrittura = aggiungi(bytes); }, reporter);
+            reportFallito = !made && scrittura;
+            return made;
+        },
+        reporter);
+    if (reportFallito)
     {
         reporter.ShowError(_("Impossibile creare il file") + wxS(": ") + options.outPath);
         return 1;
     }
-    return ScriviFileEsportazione(options.outPath, bytes, reporter) ? 0 : 1;
+    return written ? 0 : 1;
 }
