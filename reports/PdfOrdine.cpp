@@ -1,7 +1,6 @@
 #include "reports/PdfOrdine.h"
 
 #include "reports/PdfStampa.h"
-#include "reports/Utf8Text.h"
 #include "reports/TestoPagina.h"
 
 #include <wx/intl.h>
@@ -33,15 +32,9 @@ void DisegnaPdfOrdine(CPdfCells& pdf, const IntestazioneStampa& intestazione, co
     intestazioneColonne.Disegna(pdf);
     // Every further page starts with the column heading, so that each sheet reads alone.
     pdf.SetHeader([&pdf, &intestazioneColonne] { intestazioneColonne.Disegna(pdf); });
-    std::string codice, finitura, descrizione;
     for (const auto& [key, t] : totali)
-    {
-        codice = Utf8Text(t.Codice);
-        finitura = Utf8Text(t.Finitura);
-        descrizione = Utf8Text(t.DescrCorta);
-        RigaTabella(pdf, {InizioPagina(codice), InizioPagina(finitura), Cifre(t.Totale), InizioPagina(descrizione),
-                          Cifre(t.NPezzi)});
-    }
+        RigaTabella(pdf, {InizioPagina(t.Codice.Utf8()), InizioPagina(t.Finitura.Utf8()), Cifre(t.Totale),
+                          InizioPagina(t.DescrCorta.Utf8()), Cifre(t.NPezzi)});
     pdf.SetHeader(nullptr);
 }
 
