@@ -56,6 +56,21 @@ wxBoxSizer* NewRow(wxSizer* parent, int proportion = 0)
 CDatiSerramentoDialog::CDatiSerramentoDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
                                              const EntryContext& context, const CWindowPictures& pictures,
                                              const wxPoint& pos, const wxSize& size, long style)
+    : CDatiSerramentoDialog(parent, id, caption, context, pictures, pos, size, style, true)
+{
+}
+
+CDatiSerramentoDialog::CDatiSerramentoDialog(InAnticipo, wxWindow* parent, wxWindowID id, const EntryContext& context,
+                                             const CWindowPictures& pictures)
+    : CDatiSerramentoDialog(parent, id, wxString(), context, pictures, wxDefaultPosition, wxSize(500, 400),
+                            DefaultStyle, false)
+{
+}
+
+CDatiSerramentoDialog::CDatiSerramentoDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
+                                             const EntryContext& context, const CWindowPictures& pictures,
+                                             const wxPoint& pos, const wxSize& size, long style,
+                                             bool conCursoreOccupato)
     : m_modello(std::in_place, context), m_model(*m_modello), m_serramento(m_model.m_serramento), m_pictures(pictures),
       m_controlli(EntryControls().size(), nullptr)
 {
@@ -64,7 +79,9 @@ CDatiSerramentoDialog::CDatiSerramentoDialog(wxWindow* parent, wxWindowID id, co
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style, wxS("dialog"));
     {
-        wxBusyCursor busy;
+        std::optional<wxBusyCursor> busy;
+        if (conCursoreOccupato)
+            busy.emplace();
         CreateControls();
     }
     GetSizer()->SetSizeHints(this);
@@ -76,7 +93,14 @@ CDatiSerramentoDialog::CDatiSerramentoDialog(wxWindow* parent, wxWindowID id, co
 
 CDatiSerramentoDialog::~CDatiSerramentoDialog()
 {
-    m_layout.Save();
+    if (m_sulloSchermo)
+        m_layout.Save();
+}
+
+bool CDatiSerramentoDialog::Show(bool show)
+{
+    m_sulloSchermo = m_sulloSchermo || show;
+    return wxDialog::Show(show);
 }
 
 void CDatiSerramentoDialog::Riapri(const wxString& caption, const EntryContext& context)
@@ -86,7 +110,9 @@ void CDatiSerramentoDialog::Riapri(const wxString& caption, const EntryContext& 
     // The controls back as they were made: nothing typed, the first items, empty choices.
     MostraModello();
     // The focus goes where a new dialog puts it, the default button, not where the user left it.
-    if (wxWindow* predefinito = GetDefaultItem())
+    // A dialog built ahead and never shown has it there already, as a new one has.
+    wxWindow* predefinito = GetDefaultItem();
+    if (predefinito && m_sulloSchermo)
         predefinito->SetFocus();
     GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);

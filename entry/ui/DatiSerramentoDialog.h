@@ -31,7 +31,16 @@ public:
     CDatiSerramentoDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const EntryContext& context,
                           const CWindowPictures& pictures, const wxPoint& pos = wxDefaultPosition,
                           const wxSize& size = wxSize(500, 400), long style = DefaultStyle);
+    // Built hidden while the program waits for the user, for a first opening through Riapri:
+    // nobody waits for it, so there is no busy cursor.
+    struct InAnticipo
+    {
+    };
+    CDatiSerramentoDialog(InAnticipo, wxWindow* parent, wxWindowID id, const EntryContext& context,
+                          const CWindowPictures& pictures);
     ~CDatiSerramentoDialog() override;
+
+    bool Show(bool show = true) override;
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -57,6 +66,10 @@ public:
     CSerramento& m_serramento;
 
 private:
+    CDatiSerramentoDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const EntryContext& context,
+                          const CWindowPictures& pictures, const wxPoint& pos, const wxSize& size, long style,
+                          bool conCursoreOccupato);
+
     // Building (DatiSerramentoDialog.cpp).
     void CreateControls();
     // Creates the controls of the group, in the table's order, into the sizer.
@@ -81,6 +94,8 @@ private:
 
     const CWindowPictures& m_pictures;
     CWindowLayout m_layout;
+    // A dialog the user never saw has no place or size of the user's to keep.
+    bool m_sulloSchermo = false;
     // True while the model works for an event: the interlocks must not run in between, for
     // instance while a warning box of that event is open.
     bool m_occupato = false;

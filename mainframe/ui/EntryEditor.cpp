@@ -11,7 +11,8 @@ namespace
 {
 
 // One dialog for the whole run, hidden between two entries: it opens in a fraction of the time
-// a new one takes to build, and starts each time as a new one would.
+// a new one takes to build, and starts each time as a new one would. Built ahead, hidden, it
+// opens as fast the first time too.
 class CDialogEntryEditor : public IEntryEditor
 {
 public:
@@ -34,6 +35,16 @@ public:
         if (confermato)
             entry = m_dialog->m_serramento;
         return confermato;
+    }
+
+    void Prepara(wxWindow* parent) override
+    {
+        if (m_dialog && m_dialog->GetParent() == parent)
+            return;
+        delete m_dialog.get();
+        Kolmexa4App& app = GetApp();
+        m_dialog = new CDatiSerramentoDialog(CDatiSerramentoDialog::InAnticipo(), parent, ID_DATI_SERRAMENTO_DIALOG,
+                                             app.GetEntryContext(), app.m_pictures);
     }
 
 private:

@@ -16,6 +16,9 @@ public:
 
     // Edits `entry` in place; true when the user confirmed. On false `entry` is unchanged.
     virtual bool Edit(wxWindow* parent, const wxString& title, CSerramento& entry) = 0;
+    // Called while the program waits for the user, before the first Edit under `parent`: what
+    // can be made ready then costs the user no wait later. Nothing changes in what Edit does.
+    virtual void Prepara(wxWindow* /*parent*/) {}
 };
 
 // The window entry dialog, shown modally.

@@ -1,5 +1,6 @@
 #include "mainframe/ui/MainFrame.h"
 
+#include "app/ui/FirstPaint.h"
 #include "app/ui/Kolmexa4App.h"
 #include "app/ui/ProgressTask.h"
 #include "base/NumberFormat.h"
@@ -51,6 +52,9 @@ CMainFrame::CMainFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
     // Whatever was read ahead for the start-up is stale from here on.
     Kolmexa4App::StartupRead().Drop();
     OffriRecupero();
+    // The entry dialog is built once the window is on screen and the user has not yet asked
+    // for anything, so that even the first Aggiungi or Modifica finds it ready.
+    WhenIdleAfterFirstPaint(this, [this]() { m_entryEditor->Prepara(this); });
 }
 
 CMainFrame::~CMainFrame()
