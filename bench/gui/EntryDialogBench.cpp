@@ -1,18 +1,21 @@
 // The window entry dialog on screen (run under Xvfb): from a new width typed and the field
-// left to the summary list redrawn, and opening the dialog for edit (a new dialog, and the one
-// the main window keeps, opened again); beside them the entry model alone doing the same work,
-// without the controls.
+// left to the summary list redrawn, and opening the dialog for edit (a new dialog, the one the
+// main window keeps opened again, and the first opening of a run, on the dialog the main window
+// built ahead); beside them the entry model alone doing the same work, without the controls.
 
 #include "app/ui/Kolmexa4App.h"
 #include "base/WindowIds.h"
 #include "entry/ui/DatiSerramentoDialog.h"
+#include "mainframe/ui/MainFrame.h"
 #include "support/BenchWindows.h"
 
 #include <benchmark/benchmark.h>
 
+#include <wx/app.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
+#include <chrono>
 #include <cstdio>
 
 namespace
@@ -136,6 +139,57 @@ void BM_DialogReopenForEdit(benchmark::State& state)
     Drain();
 }
 BENCHMARK(BM_DialogReopenForEdit)->Unit(benchmark::kMillisecond);
+
+// The dialog the main window built ahead, hidden, once it had been drawn and the program
+// waited for the user; null when that moment never came.
+CDatiSerramentoDialog* BuiltAhead(wxWindow* frame)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < giveUp)
+    {
+        for (wxWindow* child : frame->GetChildren())
+            if (auto* dialog = dynamic_cast<CDatiSerramentoDialog*>(child))
+                return dialog;
+        wxTheApp->Yield(true);
+        Drain();
+        wxMilliSleep(1);
+    }
+    return nullptr;
+}
+
+// The first opening of a run, as the program makes it: the main window on screen, the moment
+// after its first paint passed, and the dialog built then made ready for the entry.
+void BM_DialogFirstOpenForEdit(benchmark::State& state)
+{
+    const CSerramento stored = StoredWindow();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto* frame = new CMainFrame(nullptr, ID_CMAINFRAME, wxS("bench"));
+        GetApp().m_commessa->Estrusore = EstrusoreNonSpecificato;
+        frame->Show();
+        CDatiSerramentoDialog* dialog = BuiltAhead(frame);
+        if (!dialog)
+        {
+            state.SkipWithError("the main window built no entry dialog ahead");
+            frame->Destroy();
+            Drain();
+            break;
+        }
+        state.ResumeTiming();
+        dialog->Riapri(wxS("bench"), GetApp().GetEntryContext());
+        dialog->m_serramento = stored;
+        dialog->InitDialog();
+        dialog->Show();
+        dialog->Update();
+        state.PauseTiming();
+        dialog->Hide();
+        frame->Destroy();
+        Drain();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DialogFirstOpenForEdit)->Unit(benchmark::kMillisecond);
 
 void BM_ModelOpenForEdit(benchmark::State& state)
 {
