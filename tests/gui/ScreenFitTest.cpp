@@ -191,6 +191,16 @@ TEST_P(ScreenFitTest, EveryWindowFitsTheSmallScreen)
     Open(doppia);
     Check(dialog, "entry-double");
     Close();
+    // The dialog the main window builds ahead, hidden, opened the first time for a new window.
+    Kolmexa4App& app = GetApp();
+    dialog = new CDatiSerramentoDialog(CDatiSerramentoDialog::InAnticipo(), nullptr, ID_DATI_SERRAMENTO_DIALOG,
+                                       app.GetEntryContext(), app.m_pictures);
+    PumpEvents();
+    dialog->Riapri(_("Aggiungi serramento"), app.GetEntryContext());
+    dialog->m_serramento = CSerramento();
+    dialog->InitDialog();
+    Check(dialog, "entry-ahead");
+    Close();
 
     CreateFrame();
     Check(frame, "main");
