@@ -1,6 +1,7 @@
 // The main window's add and edit flows with the real window entry dialog: a window entered on
 // screen lands in the order with its parts list, and one that is cancelled changes nothing.
 
+#include "CatalogoSostituito.h"
 #include "EntryDialogTest.h"
 #include "MainFrameTest.h"
 
@@ -11,7 +12,9 @@
 #include <wx/config.h>
 #include <wx/eventfilter.h>
 #include <wx/ffile.h>
+#include <wx/filefn.h>
 #include <wx/progdlg.h>
+#include <wx/wxsqlite3.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -311,4 +314,43 @@ TEST_F(MainFrameEntryDialogTest, ClosingWithOrBeforeTheDialogBuiltAheadLeavesNot
         EXPECT_EQ(lasciato.h, letto.h);
     }
     config.DeleteGroup(wxS("/WindowsLayout"));
+}
+
+// The dialog built ahead holds nothing of the catalogue it was built with: a catalogue
+// replaced before the first opening is the one its choices show.
+TEST_F(MainFrameEntryDialogTest, ACatalogueReplacedAfterTheBuildShowsInTheFirstOpening)
+{
+    const wxString path = dir.File(wxS("Kolmexa4.km4data"));
+    ASSERT_TRUE(wxCopyFile(wxS(KM4_DEMO_CATALOGUE), path));
+    {
+        wxSQLite3Database db;
+        db.Open(path, wxString());
+        db.ExecuteUpdate(wxS("UPDATE T_FINISHINGS SET CODE = 'ARGENTO 2027' WHERE ID = 1"));
+        db.Close();
+    }
+    StartFrame();
+    ASSERT_TRUE(Until([&] { return BuiltAhead() != nullptr; }));
+    CSerramento entry;
+    entry.Nome = wxS("Cucina");
+    entry.Quantita = 1;
+    entry.LarghezzaAnta = 800;
+    entry.AltezzaAnta = 1200;
+    entry.SpessoreVetro = 20;
+    entry.TipoCerniera = 3;
+    entry.FinituraCernieraID = 1;
+    Commessa().Append(entry);
+    frame->RefreshSerramentiList();
+
+    CCatalogoSostituito swapped(path);
+    SelectRow(0);
+    wxArrayString finiture;
+    wxTEST_DIALOG(Click(ID_BUTTON_MODIFICA),
+                  CDriveEntryDialog(wxS("Modifica serramento"),
+                                    [&](CEntryDialogDriver& d)
+                                    {
+                                        finiture = d.Control<wxChoice>(ID_CHOICE_FINITURA_CERNIERA)->GetStrings();
+                                        return false;
+                                    }));
+    EXPECT_NE(wxNOT_FOUND, finiture.Index(wxS("ARGENTO 2027")));
+    EXPECT_EQ(wxNOT_FOUND, finiture.Index(wxS("ARGENTO")));
 }
