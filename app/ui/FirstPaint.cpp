@@ -5,8 +5,8 @@
 #include <wx/utils.h>
 
 #include <cstdio>
-#include <memory>
 #include <ctime>
+#include <memory>
 #include <sys/resource.h>
 
 namespace
@@ -48,8 +48,8 @@ class CFirstPaint : public wxEventFilter
 public:
     enum class Moment
     {
-        PaintDone,
-        IdleForUser
+        AfterPaint,
+        WhenUserWaits
     };
 
     CFirstPaint(wxTopLevelWindow* window, Moment moment, std::function<void()> action)
@@ -92,7 +92,7 @@ private:
     {
         wxEvtHandler::RemoveFilter(this);
         m_filtering = false;
-        if (m_moment == Moment::PaintDone)
+        if (m_moment == Moment::AfterPaint)
         {
             Run();
             return;
@@ -138,14 +138,14 @@ private:
 void WhenIdleAfterFirstPaint(wxTopLevelWindow* window, std::function<void()> action)
 {
     if (window)
-        new CFirstPaint(window, CFirstPaint::Moment::IdleForUser, std::move(action));
+        new CFirstPaint(window, CFirstPaint::Moment::WhenUserWaits, std::move(action));
 }
 
 void ReportFirstPaintIfAsked(wxTopLevelWindow* window)
 {
     if (!window || !wxGetEnv(wxS("KM4_FIRST_PAINT_REPORT"), nullptr))
         return;
-    new CFirstPaint(window, CFirstPaint::Moment::PaintDone,
+    new CFirstPaint(window, CFirstPaint::Moment::AfterPaint,
                     [window]()
                     {
                         std::printf("first-paint wall_ns=%lld cpu_ms=%lld\n", NowNs(), CpuMs());

@@ -110,7 +110,7 @@ void CDatiSerramentoDialog::Riapri(const wxString& caption, const EntryContext& 
     // The controls back as they were made: nothing typed, the first items, empty choices.
     MostraModello();
     // The focus goes where a new dialog puts it, the default button, not where the user left it.
-    // A dialog built ahead and never shown has it there already, as a new one has.
+    // In a dialog built ahead and never shown nothing was ever focused, as in a new one.
     wxWindow* predefinito = GetDefaultItem();
     if (predefinito && m_sulloSchermo)
         predefinito->SetFocus();

@@ -1,5 +1,7 @@
 // The main window's add and edit flows with the real window entry dialog: a window entered on
-// screen lands in the order with its parts list, and one that is cancelled changes nothing.
+// screen lands in the order with its parts list, and one that is cancelled changes nothing. The
+// dialog is built ahead, hidden, once the main window is drawn and the program waits for the
+// user, and the first entry opens that dialog.
 
 #include "CatalogoSostituito.h"
 #include "EntryDialogTest.h"
