@@ -45,8 +45,9 @@ bool Kolmexa4App::OnInit()
     SetAppName(GetAppTitle());
     LoadSettings();
     CreatePrinting();
-    // The entry dialog's pictures are decoded when it first shows one: the main window does not
-    // wait for them.
+    // The entry dialog's pictures are decoded once the main window is on screen and the program
+    // waits for the user (or when the dialog first shows one): the main window does not wait for
+    // them.
     InitLanguage();
     ReadCommandLine();
     OpenCatalogue();

@@ -3,6 +3,7 @@
 #include "app/ui/Kolmexa4App.h"
 #include "base/WindowIds.h"
 #include "entry/ui/DatiSerramentoDialog.h"
+#include "graphics/ui/PicturesUi.h"
 #include "job/Commessa.h"
 
 #include <wx/weakref.h>
@@ -43,6 +44,9 @@ public:
             return;
         delete m_dialog.get();
         Kolmexa4App& app = GetApp();
+        // The four pictures too: a double or right-hand window would otherwise wait for its own
+        // at the first opening.
+        app.m_pictures.Load();
         m_dialog = new CDatiSerramentoDialog(CDatiSerramentoDialog::InAnticipo(), parent, ID_DATI_SERRAMENTO_DIALOG,
                                              app.GetEntryContext(), app.m_pictures);
     }
