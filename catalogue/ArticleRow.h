@@ -4,9 +4,27 @@
 
 #include <wx/wxsqlite3.h>
 
-// The article line of the current row of a kit or article query.
-inline CArticolo ArticleFromRow(wxSQLite3ResultSet& rows, const wxString& finish, int quantity)
+// The rows of a kit or article query as article lines. Its columns are found by name on the
+// first row and read by place after that, and its texts go from the database's UTF-8 into
+// the line as they are, without a round through the toolkit's string: an order's recompute
+// reads tens of thousands of them.
+class CArticleRows
 {
-    return CArticolo(rows.GetAsString(wxS("CODE_COMPLETE")), wxString(), rows.GetAsString(wxS("DESCRIPTION")),
-                     rows.GetInt(wxS("NUM_PIECES")), finish, quantity);
-}
+public:
+    explicit CArticleRows(wxSQLite3ResultSet& rows) : m_rows(rows) {}
+
+    // The line of the current row.
+    CArticolo Article(const CTesto& finish, int quantity);
+    // Whether the current row's FINITURA column says the line takes the finish.
+    bool TakesFinish();
+
+private:
+    // The column's text as the result set's GetAsString would give it.
+    CTesto Text(int column);
+
+    wxSQLite3ResultSet& m_rows;
+    int m_code = -1;
+    int m_pieces = -1;
+    int m_description = -1;
+    int m_finish = -1;
+};

@@ -103,55 +103,69 @@ public:
         m_text.assign(utf8.data(), utf8.length());
         if (!SqlShape(m_text, m_shape, m_values))
             return db.ExecuteQuery(sql);
-        auto found = m_statements.find(m_shape);
+        return RunShape(db, m_shape, m_values, [&] { return sql; });
+    }
+
+    wxSQLite3ResultSet Run(wxSQLite3Database& db, const CCatalogueSql& sql)
+    {
+        return RunShape(db, sql.Shape(), sql.Values(), [&] { return sql.Text(); });
+    }
+
+    std::shared_ptr<const CatalogueAnswer> Lookup(wxSQLite3Database& db, const CCatalogueSql& sql)
+    {
+        // The shape and its numbers name the query as its text would.
+        m_key.assign(sql.Shape());
+        m_key += '\0';
+        for (const long long value : sql.Values())
+            m_key.append(reinterpret_cast<const char*>(&value), sizeof value);
+        const auto found = m_answers.find(m_key);
+        if (found != m_answers.end())
+            return found->second;
+        // Throws before anything is kept.
+        std::shared_ptr<const CatalogueAnswer> answer = ReadAnswer(Run(db, sql));
+        m_answers.emplace(m_key, answer);
+        return answer;
+    }
+
+private:
+    // Runs the shape's statement with the numbers bound; `text` writes the query out for a run
+    // on its own.
+    template <class Text>
+    wxSQLite3ResultSet RunShape(wxSQLite3Database& db, const std::string& shape, const std::vector<long long>& values,
+                                const Text& text)
+    {
+        auto found = m_statements.find(shape);
         if (found == m_statements.end())
         {
             if (m_statements.size() >= kMaxShapes)
-                return db.ExecuteQuery(sql);
+                return db.ExecuteQuery(text());
             std::unique_ptr<wxSQLite3Statement> prepared;
             try
             {
-                prepared = std::make_unique<wxSQLite3Statement>(db.PrepareStatement(m_shape.c_str()));
+                prepared = std::make_unique<wxSQLite3Statement>(db.PrepareStatement(shape.c_str()));
             }
             catch (const wxSQLite3Exception&)
             {
             }
-            found = m_statements.emplace(m_shape, std::move(prepared)).first;
+            found = m_statements.emplace(shape, std::move(prepared)).first;
         }
         wxSQLite3Statement* statement = found->second.get();
         if (!statement)
-            return db.ExecuteQuery(sql);
+            return db.ExecuteQuery(text());
         statement->Reset();
-        for (size_t i = 0; i < m_values.size(); ++i)
-            statement->Bind(static_cast<int>(i + 1), wxLongLong(m_values[i]));
+        for (size_t i = 0; i < values.size(); ++i)
+            statement->Bind(static_cast<int>(i + 1), wxLongLong(values[i]));
         // The bound on a statement's steps counts from this run, as for a statement prepared
         // for it alone.
         statement->Status(WXSQLITE_STMTSTATUS_VM_STEP, true);
         return statement->ExecuteQuery();
     }
 
-    std::shared_ptr<const CatalogueAnswer> Lookup(wxSQLite3Database& db, const wxString& sql)
-    {
-        std::shared_ptr<const CatalogueAnswer>& answer = m_answers[sql];
-        if (!answer)
-        {
-            try
-            {
-                answer = ReadAnswer(Run(db, sql));
-            }
-            catch (...)
-            {
-                m_answers.erase(sql);
-                throw;
-            }
-        }
-        return answer;
-    }
-
 private:
     std::unordered_map<std::string, std::unique_ptr<wxSQLite3Statement>> m_statements;
-    std::unordered_map<wxString, std::shared_ptr<const CatalogueAnswer>> m_answers;
+    std::unordered_map<std::string, std::shared_ptr<const CatalogueAnswer>> m_answers;
     // Kept between runs for their memory.
+    std::string m_key;
     std::string m_text;
     std::string m_shape;
     std::vector<long long> m_values;
@@ -205,12 +219,12 @@ int CatalogueAnswer::Column(const wxString& name) const
     throw wxSQLite3Exception(WXSQLITE_ERROR, wxS("no column ") + name);
 }
 
-std::shared_ptr<const CatalogueAnswer> CatalogueLookup(wxSQLite3Database& db, const wxString& sql)
+std::shared_ptr<const CatalogueAnswer> CatalogueLookup(wxSQLite3Database& db, const CCatalogueSql& sql)
 {
     for (CReadTransaction* read = CReadTransaction::Current(); read; read = read->m_outer)
         if (&read->m_db == &db)
             return read->m_statements->Lookup(db, sql);
-    return ReadAnswer(db.ExecuteQuery(sql));
+    return ReadAnswer(db.ExecuteQuery(sql.Text()));
 }
 
 wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const wxString& sql)
@@ -219,4 +233,12 @@ wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const wxString& sql)
         if (&read->m_db == &db)
             return read->m_statements->Run(db, sql);
     return db.ExecuteQuery(sql);
+}
+
+wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const CCatalogueSql& sql)
+{
+    for (CReadTransaction* read = CReadTransaction::Current(); read; read = read->m_outer)
+        if (&read->m_db == &db)
+            return read->m_statements->Run(db, sql);
+    return db.ExecuteQuery(sql.Text());
 }

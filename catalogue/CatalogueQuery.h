@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/CatalogueSql.h"
+
 #include <wx/wxsqlite3.h>
 
 #include <memory>
@@ -13,6 +15,8 @@
 // preparing them cost more than running them. Outside a read, or for a text that has no
 // shape, the query is prepared for its run alone. Throws the database's exception.
 wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const wxString& sql);
+// The same for a query built with its numbers apart, whose shape is known without a parse.
+wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const CCatalogueSql& sql);
 
 // The whole answer of a look-up, every value as text and as a whole number (as the result
 // set's GetAsString and GetInt read it).
@@ -31,10 +35,10 @@ struct CatalogueAnswer
 };
 
 // The answer of a look-up whose rows the caller takes whole. Inside a CReadTransaction the
-// same text is answered from its first run, since nothing changes the catalogue under a read:
+// same query is answered from its first run, since nothing changes the catalogue under a read:
 // the entries of an order ask the same look-ups again and again. Throws the database's
 // exception (and then keeps nothing).
-std::shared_ptr<const CatalogueAnswer> CatalogueLookup(wxSQLite3Database& db, const wxString& sql);
+std::shared_ptr<const CatalogueAnswer> CatalogueLookup(wxSQLite3Database& db, const CCatalogueSql& sql);
 
 // The shape of a SELECT: its UTF-8 text with each whole number that stands alone (not part of
 // a name, a quoted text, or a column's place after ORDER BY or GROUP BY) replaced by "?", and
