@@ -107,11 +107,13 @@ CRecomputeCapture CaptureRecompute(const wxString& written)
     OpenCatalogueFile(db, wxS(KM4_DEMO_CATALOGUE));
     CCommessa order;
     order.Load(JobFiles().in, reporter);
-    sqlite3_trace_v2(db.Handle(), SQLITE_TRACE_STMT, CaptureStatement, &capture.statements);
+    std::vector<std::string> texts;
+    sqlite3_trace_v2(db.Handle(), SQLITE_TRACE_STMT, CaptureStatement, &texts);
     wxString version;
     CheckCatalogue(db, version, reporter);
     const RicalcoloCommessa ricalcolo = Recompute(db, order, reporter);
     sqlite3_trace_v2(db.Handle(), 0, nullptr, nullptr);
+    capture.statements = CFloorStatements::FromTexts(texts);
     const CCommessa before = order;
     ApplicaRicalcolo(order, ricalcolo, true);
     capture.Changes(before, order);

@@ -23,16 +23,10 @@ CTesto CArticleRows::Text(int column)
 
 CArticolo CArticleRows::Article(const CTesto& finish, int quantity)
 {
-    if (m_code < 0)
-    {
-        m_code = m_rows.FindColumnIndex(wxS("CODE_COMPLETE"));
-        m_description = m_rows.FindColumnIndex(wxS("DESCRIPTION"));
-        m_pieces = m_rows.FindColumnIndex(wxS("NUM_PIECES"));
-    }
     CArticolo line;
-    line.Codice = Text(m_code);
-    line.DescrCorta = Text(m_description);
-    line.NPezzi = m_rows.GetInt(m_pieces);
+    line.Codice = Text(m_places.Of(m_rows, wxS("CODE_COMPLETE")));
+    line.DescrCorta = Text(m_places.Of(m_rows, wxS("DESCRIPTION")));
+    line.NPezzi = m_rows.GetInt(m_places.Of(m_rows, wxS("NUM_PIECES")));
     line.Finitura = finish;
     line.Quantita = quantity;
     return line;
@@ -40,9 +34,7 @@ CArticolo CArticleRows::Article(const CTesto& finish, int quantity)
 
 bool CArticleRows::TakesFinish()
 {
-    if (m_finish < 0)
-        m_finish = m_rows.FindColumnIndex(wxS("FINITURA"));
-    return Text(m_finish) == "T";
+    return Text(m_places.Of(m_rows, wxS("FINITURA"))) == "T";
 }
 
 void AggiungiRighe(const PartsListContext& ctx, const CCatalogueSql& sql, std::vector<CArticolo>& list,
@@ -50,8 +42,9 @@ void AggiungiRighe(const PartsListContext& ctx, const CCatalogueSql& sql, std::v
 {
     try
     {
-        wxSQLite3ResultSet rows = CatalogueQuery(ctx.db, sql);
-        CArticleRows articles(rows);
+        CArticleQuery query(ctx.db, sql);
+        wxSQLite3ResultSet& rows = query.rows;
+        CArticleRows& articles = query.articles;
         const CTesto finishText(finish);
         const CTesto none;
         // A catalogue that answers with more rows than a parts list may hold is read no
@@ -73,11 +66,10 @@ void AggiungiRighe(const PartsListContext& ctx, const CCatalogueSql& sql, std::v
 void AggiungiArticolo(const PartsListContext& ctx, std::vector<CArticolo>& list, int articleId, const wxString& finish,
                       int quantity)
 {
-    wxSQLite3ResultSet rows = CatalogueQuery(ctx.db, SqlArticolo(articleId, ctx.languageId));
-    CArticleRows articles(rows);
+    CArticleQuery query(ctx.db, SqlArticolo(articleId, ctx.languageId));
     const CTesto finishText(finish);
-    while (rows.NextRow())
-        list.push_back(articles.Article(finishText, quantity));
+    while (query.rows.NextRow())
+        list.push_back(query.articles.Article(finishText, quantity));
 }
 
 void SostituisciCodice(const PartsListContext& ctx, std::vector<CArticolo>& list, const wxString& code, int articleId)
@@ -90,11 +82,10 @@ void SostituisciCodice(const PartsListContext& ctx, std::vector<CArticolo>& list
         // One failing line must not keep the others from being replaced.
         try
         {
-            wxSQLite3ResultSet rows = CatalogueQuery(ctx.db, SqlArticolo(articleId, ctx.languageId));
-            CArticleRows articles(rows);
-            while (rows.NextRow())
+            CArticleQuery query(ctx.db, SqlArticolo(articleId, ctx.languageId));
+            while (query.rows.NextRow())
             {
-                CArticolo article = articles.Article(CTesto(), 0);
+                CArticolo article = query.articles.Article(CTesto(), 0);
                 line.Codice = std::move(article.Codice);
                 line.DescrCorta = std::move(article.DescrCorta);
                 line.NPezzi = article.NPezzi;

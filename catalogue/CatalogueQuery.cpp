@@ -36,9 +36,10 @@ public:
         return RunShape(db, m_shape, m_values, [&] { return sql; });
     }
 
-    wxSQLite3ResultSet Run(wxSQLite3Database& db, const CCatalogueSql& sql)
+    wxSQLite3ResultSet Run(wxSQLite3Database& db, const CCatalogueSql& sql, CColumnPlaces** places = nullptr)
     {
-        return RunShape(db, sql.Shape(), sql.Values(), [&] { return sql.Text(); });
+        return RunShape(
+            db, sql.Shape(), sql.Values(), [&] { return sql.Text(); }, places);
     }
 
     std::shared_ptr<const CatalogueAnswer> Lookup(wxSQLite3Database& db, const CCatalogueSql& sql)
@@ -62,26 +63,30 @@ private:
     // on its own.
     template <class Text>
     wxSQLite3ResultSet RunShape(wxSQLite3Database& db, const std::string& shape, const std::vector<long long>& values,
-                                const Text& text)
+                                const Text& text, CColumnPlaces** places = nullptr)
     {
+        if (places)
+            *places = nullptr;
         auto found = m_statements.find(shape);
         if (found == m_statements.end())
         {
             if (m_statements.size() >= kMaxShapes)
                 return db.ExecuteQuery(text());
-            std::unique_ptr<wxSQLite3Statement> prepared;
+            CShape prepared;
             try
             {
-                prepared = std::make_unique<wxSQLite3Statement>(db.PrepareStatement(shape.c_str()));
+                prepared.statement = std::make_unique<wxSQLite3Statement>(db.PrepareStatement(shape.c_str()));
             }
             catch (const wxSQLite3Exception&)
             {
             }
             found = m_statements.emplace(shape, std::move(prepared)).first;
         }
-        wxSQLite3Statement* statement = found->second.get();
+        wxSQLite3Statement* statement = found->second.statement.get();
         if (!statement)
             return db.ExecuteQuery(text());
+        if (places)
+            *places = &found->second.places;
         statement->Reset();
         for (size_t i = 0; i < values.size(); ++i)
             statement->Bind(static_cast<int>(i + 1), wxLongLong(values[i]));
@@ -92,7 +97,12 @@ private:
     }
 
 private:
-    std::unordered_map<std::string, std::unique_ptr<wxSQLite3Statement>> m_statements;
+    struct CShape
+    {
+        std::unique_ptr<wxSQLite3Statement> statement;
+        CColumnPlaces places;
+    };
+    std::unordered_map<std::string, CShape> m_statements;
     std::unordered_map<std::string, std::shared_ptr<const CatalogueAnswer>> m_answers;
     // Kept between runs for their memory.
     std::string m_key;
@@ -163,6 +173,25 @@ wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const wxString& sql)
         if (&read->m_db == &db)
             return read->m_statements->Run(db, sql);
     return db.ExecuteQuery(sql);
+}
+
+int CColumnPlaces::Of(wxSQLite3ResultSet& rows, const wxChar* name)
+{
+    for (const auto& [known, place] : m_places)
+        if (known == name)
+            return place;
+    const int place = rows.FindColumnIndex(name);
+    m_places.emplace_back(name, place);
+    return place;
+}
+
+wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const CCatalogueSql& sql, CColumnPlaces*& places)
+{
+    places = nullptr;
+    for (CReadTransaction* read = CReadTransaction::Current(); read; read = read->m_outer)
+        if (&read->m_db == &db)
+            return read->m_statements->Run(db, sql, &places);
+    return db.ExecuteQuery(sql.Text());
 }
 
 wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const CCatalogueSql& sql)

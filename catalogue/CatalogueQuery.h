@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Runs one reading query of the catalogue. Inside a CReadTransaction (ReadTransaction.h) the
@@ -18,6 +19,24 @@
 wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const wxString& sql);
 // The same for a query built with its numbers apart, whose shape is known without a parse.
 wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const CCatalogueSql& sql);
+
+// The places of a query's columns, found by name once for each shape of query in a read: the
+// result set finds a name by converting it and comparing it with every column's, which the
+// recompute of an order would otherwise do tens of thousands of times.
+class CColumnPlaces
+{
+public:
+    // The place of the column `name` (a literal, told apart by its address) in `rows`, a run
+    // of the shape; throws the database's exception when there is no such column.
+    int Of(wxSQLite3ResultSet& rows, const wxChar* name);
+
+private:
+    std::vector<std::pair<const wxChar*, int>> m_places;
+};
+
+// CatalogueQuery, also giving the column places kept for the query's shape in the read; null
+// outside a read or for a query run as written, when the caller finds them on its own.
+wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const CCatalogueSql& sql, CColumnPlaces*& places);
 
 // The whole answer of a look-up, every value as text and as a whole number (as the result
 // set's GetAsString and GetInt read it).

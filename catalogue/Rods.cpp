@@ -106,11 +106,10 @@ void AddRod(const PartsListContext& ctx, std::vector<CArticolo>& lines, Letter l
         lines.emplace_back(wxString(), wxString(), Tradotto(wxTRANSLATE("ASTA B: in dotazione")), 0, wxString(), 0);
         return;
     }
-    wxSQLite3ResultSet rows = CatalogueQuery(ctx.db, SqlArticolo(band->articleId, ctx.languageId));
-    CArticleRows articles(rows);
-    while (rows.NextRow())
+    CArticleQuery query(ctx.db, SqlArticolo(band->articleId, ctx.languageId));
+    while (query.rows.NextRow())
     {
-        CArticolo line = articles.Article(CTesto(), 1);
+        CArticolo line = query.articles.Article(CTesto(), 1);
         CTesto description(Prefix(letter));
         description += line.DescrCorta;
         line.DescrCorta = std::move(description);

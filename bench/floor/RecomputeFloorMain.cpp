@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     if (!initializer.IsOk())
         return 2;
     CRecomputeCapture capture;
-    if (!LoadCapture(argv[2], capture) || capture.statements.empty())
+    if (!LoadCapture(argv[2], capture) || capture.statements.runs.empty())
     {
         std::fprintf(stderr, "km4_recompute_floor: no statements in %s\n", argv[2]);
         return 1;

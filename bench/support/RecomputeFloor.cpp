@@ -6,19 +6,14 @@
 
 #include <sqlite3.h>
 
-#include <cstdlib>
+#include <charconv>
 #include <fstream>
+#include <iterator>
 #include <map>
-#include <sstream>
+#include <string_view>
 
 namespace
 {
-
-struct CRun
-{
-    sqlite3_stmt* statement;
-    std::vector<long long> values;
-};
 
 // Keeps the compiler from dropping a read whose value nobody uses.
 void Use(const unsigned char* text)
@@ -27,6 +22,25 @@ void Use(const unsigned char* text)
 }
 
 } // namespace
+
+CFloorStatements CFloorStatements::FromTexts(const std::vector<std::string>& texts)
+{
+    CFloorStatements statements;
+    std::map<std::string, size_t> places;
+    for (const std::string& sql : texts)
+    {
+        std::string shape;
+        CRun run{0, {}};
+        if (!SqlShape(sql, shape, run.values))
+            shape = sql;
+        const auto [found, added] = places.emplace(shape, statements.shapes.size());
+        if (added)
+            statements.shapes.push_back(shape);
+        run.shape = found->second;
+        statements.runs.push_back(std::move(run));
+    }
+    return statements;
+}
 
 bool CRecomputeFloor::Run(const char* catalogue)
 {
@@ -37,38 +51,29 @@ bool CRecomputeFloor::Run(const char* catalogue)
         return false;
     }
     bool ok = true;
-    std::map<std::string, sqlite3_stmt*> prepared;
-    std::vector<CRun> runs;
-    runs.reserve(m_texts.size());
-    for (const std::string& sql : m_texts)
+    std::vector<sqlite3_stmt*> prepared(m_statements.shapes.size(), nullptr);
+    for (size_t i = 0; i < prepared.size(); ++i)
     {
-        std::string shape;
-        CRun run{nullptr, {}};
-        if (!SqlShape(sql, shape, run.values))
-            shape = sql; // begin, commit
-        sqlite3_stmt*& statement = prepared[shape];
-        if (!statement &&
-            sqlite3_prepare_v2(db, shape.c_str(), static_cast<int>(shape.size()), &statement, nullptr) != SQLITE_OK)
+        const std::string& shape = m_statements.shapes[i];
+        if (sqlite3_prepare_v2(db, shape.c_str(), static_cast<int>(shape.size()), &prepared[i], nullptr) != SQLITE_OK)
             ok = false;
-        run.statement = statement;
-        runs.push_back(std::move(run));
     }
-    for (const CRun& run : runs)
+    for (const CFloorStatements::CRun& run : m_statements.runs)
     {
-        if (!run.statement)
+        sqlite3_stmt* statement = prepared[run.shape];
+        if (!statement)
             continue;
         for (size_t i = 0; i < run.values.size(); ++i)
-            sqlite3_bind_int64(run.statement, static_cast<int>(i + 1), run.values[i]);
-        while (sqlite3_step(run.statement) == SQLITE_ROW)
+            sqlite3_bind_int64(statement, static_cast<int>(i + 1), run.values[i]);
+        while (sqlite3_step(statement) == SQLITE_ROW)
         {
-            const int columns = sqlite3_column_count(run.statement);
+            const int columns = sqlite3_column_count(statement);
             for (int i = 0; i < columns; ++i)
-                Use(sqlite3_column_text(run.statement, i));
+                Use(sqlite3_column_text(statement, i));
         }
-        sqlite3_reset(run.statement);
+        sqlite3_reset(statement);
     }
-    m_shapes = prepared.size();
-    for (auto& [shape, statement] : prepared)
+    for (sqlite3_stmt* statement : prepared)
         sqlite3_finalize(statement);
     sqlite3_close(db);
     return ok;
@@ -78,6 +83,7 @@ namespace
 {
 
 const char kChanged[] = "-- entry";
+const char kShape[] = "-- shape";
 
 std::vector<int> Fields(const CSerramento& entry)
 {
@@ -98,17 +104,6 @@ void SetFields(CSerramento& entry, const std::vector<int>& values)
             entry.*field.integer = values[i++];
         else if (i < values.size() && field.flag)
             entry.*field.flag = values[i++] != 0;
-}
-
-std::vector<std::string> Split(const std::string& line, char separator)
-{
-    std::vector<std::string> parts(1);
-    for (const char c : line)
-        if (c == separator)
-            parts.emplace_back();
-        else
-            parts.back() += c;
-    return parts;
 }
 
 } // namespace
@@ -148,45 +143,108 @@ bool SaveCapture(const std::string& path, const CRecomputeCapture& capture)
             out << a.Codice.Utf8() << '\t' << a.DescrLunga.Utf8() << '\t' << a.DescrCorta.Utf8() << '\t' << a.NPezzi
                 << '\t' << a.Finitura.Utf8() << '\t' << a.Quantita << '\n';
     }
-    for (const std::string& sql : capture.statements)
-        out << sql << '\n';
+    for (const std::string& shape : capture.statements.shapes)
+        out << kShape << '\t' << shape << '\n';
+    for (const CFloorStatements::CRun& run : capture.statements.runs)
+    {
+        out << run.shape;
+        for (const long long value : run.values)
+            out << ' ' << value;
+        out << '\n';
+    }
     return static_cast<bool>(out.flush());
 }
 
 bool LoadCapture(const std::string& path, CRecomputeCapture& capture)
 {
+    // Read whole and taken apart in place: the floor process pays for this reading, which the
+    // recompute does not do.
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     capture = CRecomputeCapture();
-    std::string line;
-    while (std::getline(in, line))
+    std::string_view rest(text);
+    const auto nextLine = [&rest](std::string_view& line)
     {
-        if (line.rfind(kChanged, 0) != 0)
+        if (rest.empty())
+            return false;
+        const size_t end = rest.find('\n');
+        line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        return true;
+    };
+    // The whole numbers of a line, separated by spaces, ':' or tabs, from `at`.
+    const auto numbers = [](std::string_view line, std::vector<long long>& values)
+    {
+        const char* at = line.data();
+        const char* const end = line.data() + line.size();
+        while (at < end)
         {
-            capture.statements.push_back(line);
+            if (*at == ' ' || *at == ':' || *at == '\t')
+            {
+                ++at;
+                continue;
+            }
+            long long value = 0;
+            const std::from_chars_result read = std::from_chars(at, end, value);
+            if (read.ec != std::errc())
+                return false;
+            values.push_back(value);
+            at = read.ptr;
+        }
+        return true;
+    };
+    std::string_view line;
+    std::vector<long long> values;
+    while (nextLine(line))
+    {
+        if (line.substr(0, sizeof kShape - 1) == kShape)
+        {
+            capture.statements.shapes.emplace_back(line.substr(sizeof kShape));
             continue;
         }
-        std::istringstream values(line.substr(sizeof kChanged - 1));
-        size_t entry = 0;
-        size_t lines = 0;
-        char colon = 0;
-        values >> entry >> lines >> colon;
-        std::vector<int> fields;
-        for (int value; values >> value;)
-            fields.push_back(value);
-        CSerramento now;
-        SetFields(now, fields);
-        for (size_t i = 0; i < lines && std::getline(in, line); ++i)
+        values.clear();
+        if (line.substr(0, sizeof kChanged - 1) != kChanged)
         {
-            const std::vector<std::string> cells = Split(line, '\t');
-            if (cells.size() != 6)
+            if (!numbers(line, values) || values.empty() ||
+                static_cast<size_t>(values[0]) >= capture.statements.shapes.size())
+                return false;
+            capture.statements.runs.push_back(
+                {static_cast<size_t>(values[0]), std::vector<long long>(values.begin() + 1, values.end())});
+            continue;
+        }
+        // "-- entry N LINES: fields"
+        if (!numbers(line.substr(sizeof kChanged - 1), values) || values.size() < 2)
+            return false;
+        CSerramento now;
+        SetFields(now, std::vector<int>(values.begin() + 2, values.end()));
+        const size_t lines = static_cast<size_t>(values[1]);
+        for (size_t i = 0; i < lines && nextLine(line); ++i)
+        {
+            std::string_view cells[6];
+            size_t count = 0;
+            for (size_t from = 0; count < 6; ++count)
+            {
+                const size_t tab = line.find('\t', from);
+                cells[count] = line.substr(from, tab == std::string_view::npos ? std::string_view::npos : tab - from);
+                if (tab == std::string_view::npos)
+                {
+                    ++count;
+                    break;
+                }
+                from = tab + 1;
+            }
+            int pieces = 0;
+            int quantity = 0;
+            if (count != 6 ||
+                std::from_chars(cells[3].data(), cells[3].data() + cells[3].size(), pieces).ec != std::errc() ||
+                std::from_chars(cells[5].data(), cells[5].data() + cells[5].size(), quantity).ec != std::errc())
                 return false;
             now.Articoli.emplace_back(CTesto::FromUtf8(cells[0]), CTesto::FromUtf8(cells[1]),
-                                      CTesto::FromUtf8(cells[2]), std::atoi(cells[3].c_str()),
-                                      CTesto::FromUtf8(cells[4]), std::atoi(cells[5].c_str()));
+                                      CTesto::FromUtf8(cells[2]), pieces, CTesto::FromUtf8(cells[4]), quantity);
         }
-        capture.changed.emplace_back(entry, std::move(now));
+        capture.changed.emplace_back(static_cast<size_t>(values[0]), std::move(now));
     }
     return true;
 }

@@ -12,21 +12,37 @@
 #include <utility>
 #include <vector>
 
+// The statements of a recompute by shape: each shape once, and the runs in order, each naming
+// its shape and the numbers bound to it.
+struct CFloorStatements
+{
+    struct CRun
+    {
+        size_t shape;
+        std::vector<long long> values;
+    };
+    std::vector<std::string> shapes;
+    std::vector<CRun> runs;
+
+    // From the statements' texts as SQLite expanded them; a text with no shape (a pragma, the
+    // start and end of the read) is a shape of its own.
+    static CFloorStatements FromTexts(const std::vector<std::string>& texts);
+};
+
 class CRecomputeFloor
 {
 public:
-    explicit CRecomputeFloor(std::vector<std::string> statements) : m_texts(std::move(statements)) {}
+    explicit CRecomputeFloor(CFloorStatements statements) : m_statements(std::move(statements)) {}
 
-    // Opens the catalogue read-only, prepares and runs every statement, and closes it again.
-    // False when the catalogue cannot be opened or a statement does not prepare.
+    // Opens the catalogue read-only, prepares each shape and runs every statement, and closes it
+    // again. False when the catalogue cannot be opened or a shape does not prepare.
     bool Run(const char* catalogue);
 
-    size_t Statements() const { return m_texts.size(); }
-    size_t Shapes() const { return m_shapes; }
+    size_t Statements() const { return m_statements.runs.size(); }
+    size_t Shapes() const { return m_statements.shapes.size(); }
 
 private:
-    std::vector<std::string> m_texts;
-    size_t m_shapes = 0;
+    CFloorStatements m_statements;
 };
 
 // What the floor repeats of one recompute: its statements, and the entries it changed (their
@@ -35,7 +51,7 @@ private:
 // the same bytes).
 struct CRecomputeCapture
 {
-    std::vector<std::string> statements;
+    CFloorStatements statements;
     std::vector<std::pair<size_t, CSerramento>> changed;
 
     // Takes what the recompute changed from the order before and after it.
@@ -44,8 +60,8 @@ struct CRecomputeCapture
     void Apply(CCommessa& order) const;
 };
 
-// The changed entries (a line of fields and its parts list's lines, one line each), then the
-// statements one per line (a statement of the recompute holds no line break, the catalogue's
+// The changed entries (a line of fields and its parts list's lines, one line each), the shapes
+// and the runs, one a line (a statement of the recompute holds no line break, the catalogue's
 // texts of the benchmark order no tab); false when the file cannot be written or read.
 bool SaveCapture(const std::string& path, const CRecomputeCapture& capture);
 bool LoadCapture(const std::string& path, CRecomputeCapture& capture);
