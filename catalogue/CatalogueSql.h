@@ -13,9 +13,13 @@
 class CCatalogueSql
 {
 public:
-    CCatalogueSql() = default;
+    CCatalogueSql() { Reserve(); }
     // A text with no number of its own.
-    explicit CCatalogueSql(const char* text) : m_shape(text) {}
+    explicit CCatalogueSql(const char* text)
+    {
+        Reserve();
+        m_shape = text;
+    }
 
     CCatalogueSql& operator<<(const char* text)
     {
@@ -35,6 +39,14 @@ public:
     operator wxString() const { return Text(); }
 
 private:
+    // Room for the longest query at once: built piece by piece, it would grow five times.
+    void Reserve()
+    {
+        m_shape.reserve(512);
+        m_values.reserve(6);
+        m_places.reserve(6);
+    }
+
     std::string m_shape;
     std::vector<long long> m_values;
     std::vector<size_t> m_places; // of each number's "?" in the shape
