@@ -1,13 +1,19 @@
 #include "base/NumberFormat.h"
 
+#include <charconv>
 #include <climits>
-#include <cstdio>
 
 wxString IntToString(int value)
 {
+    // What "%d" writes, without the formatting machinery: the recompute of an order writes
+    // tens of thousands of these into the entry's fields.
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%d", value);
-    return wxString::FromAscii(buffer);
+    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value);
+    wchar_t text[16];
+    const size_t length = static_cast<size_t>(end.ptr - buffer);
+    for (size_t i = 0; i < length; ++i)
+        text[i] = static_cast<wchar_t>(buffer[i]);
+    return wxString(text, length);
 }
 
 wxString IntToStringOrEmpty(int value)

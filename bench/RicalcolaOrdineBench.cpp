@@ -1,6 +1,7 @@
-// The recompute of the whole 2,000-window order, job file in and out, against its floor: the
-// same statements, captured from the recompute itself, prepared once through SQLite's C API and
-// run with each window's values bound, between the same load and save of the job file.
+// The recompute of the whole 2,000-window order, job file in and out, against its floor
+// (support/RecomputeFloor.h): the same statements, captured from the recompute itself, prepared
+// once through SQLite's C API and run with each window's values bound, between the same load and
+// save of the job file.
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueQuery.h"
@@ -9,6 +10,7 @@
 
 #include "support/BenchReporter.h"
 #include "support/LargeOrder.h"
+#include "support/RecomputeFloor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +19,9 @@
 // After wxSQLite3, whose own names the C API's macros would otherwise replace.
 #include <sqlite3.h>
 
-#include <map>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -80,12 +84,6 @@ void BM_RicalcolaOrdine(benchmark::State& state)
         state.SkipWithError("the recompute reported errors");
 }
 
-struct CRun
-{
-    sqlite3_stmt* statement;
-    std::vector<long long> values;
-};
-
 int CaptureStatement(unsigned, void* context, void* statement, void*)
 {
     auto* texts = static_cast<std::vector<std::string>*>(context);
@@ -97,64 +95,64 @@ int CaptureStatement(unsigned, void* context, void* statement, void*)
     return 0;
 }
 
+// The statements of one whole recompute, in order, with their values, and what it changed of
+// the order; the order as the recompute writes it goes to `written`. With
+// KM4_BENCH_RECOMPUTE_CAPTURE=FILE also saved there, for the whole-process floor
+// (km4_recompute_floor).
+CRecomputeCapture CaptureRecompute(const wxString& written)
+{
+    CRecomputeCapture capture;
+    CBenchReporter reporter;
+    CTracedDatabase db;
+    OpenCatalogueFile(db, wxS(KM4_DEMO_CATALOGUE));
+    CCommessa order;
+    order.Load(JobFiles().in, reporter);
+    std::vector<std::string> texts;
+    sqlite3_trace_v2(db.Handle(), SQLITE_TRACE_STMT, CaptureStatement, &texts);
+    wxString version;
+    CheckCatalogue(db, version, reporter);
+    const RicalcoloCommessa ricalcolo = Recompute(db, order, reporter);
+    sqlite3_trace_v2(db.Handle(), 0, nullptr, nullptr);
+    capture.statements = CFloorStatements::FromTexts(texts);
+    const CCommessa before = order;
+    ApplicaRicalcolo(order, ricalcolo, true);
+    capture.Changes(before, order);
+    order.Save(written, reporter);
+    if (const char* file = std::getenv("KM4_BENCH_RECOMPUTE_CAPTURE"))
+        SaveCapture(file, capture);
+    return capture;
+}
+
+std::string FileBytes(const wxString& path)
+{
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 void BM_RicalcolaOrdineFloor(benchmark::State& state)
 {
-    // The statements of one whole recompute, in order, with their values.
-    std::vector<std::string> texts;
-    {
-        CBenchReporter reporter;
-        CTracedDatabase db;
-        OpenCatalogueFile(db, wxS(KM4_DEMO_CATALOGUE));
-        CCommessa order;
-        order.Load(JobFiles().in, reporter);
-        sqlite3_trace_v2(db.Handle(), SQLITE_TRACE_STMT, CaptureStatement, &texts);
-        wxString version;
-        CheckCatalogue(db, version, reporter);
-        Recompute(db, order, reporter);
-        sqlite3_trace_v2(db.Handle(), 0, nullptr, nullptr);
-    }
-    std::map<std::string, sqlite3_stmt*> prepared;
-    std::vector<CRun> runs;
+    const wxString recomputed = JobFiles().out + wxS(".recomputed");
+    const CRecomputeCapture capture = CaptureRecompute(recomputed);
+    CRecomputeFloor floor(capture.statements);
     CBenchReporter reporter;
+    // What the recompute writes, made beforehand: the floor reads and writes, computing nothing.
+    CCommessa result;
+    result.Load(JobFiles().in, reporter);
+    capture.Apply(result);
     for (auto _ : state)
     {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(KM4_DEMO_CATALOGUE, &db, SQLITE_OPEN_READONLY, nullptr);
-        prepared.clear();
-        runs.clear();
-        for (const std::string& sql : texts)
-        {
-            std::string shape;
-            CRun run{nullptr, {}};
-            if (!SqlShape(sql, shape, run.values))
-                shape = sql; // begin, commit
-            sqlite3_stmt*& statement = prepared[shape];
-            if (!statement)
-                sqlite3_prepare_v2(db, shape.c_str(), static_cast<int>(shape.size()), &statement, nullptr);
-            run.statement = statement;
-            runs.push_back(std::move(run));
-        }
         CCommessa order;
         order.Load(JobFiles().in, reporter);
-        for (const CRun& run : runs)
-        {
-            for (size_t i = 0; i < run.values.size(); ++i)
-                sqlite3_bind_int64(run.statement, static_cast<int>(i + 1), run.values[i]);
-            while (sqlite3_step(run.statement) == SQLITE_ROW)
-            {
-                const int columns = sqlite3_column_count(run.statement);
-                for (int i = 0; i < columns; ++i)
-                    benchmark::DoNotOptimize(sqlite3_column_text(run.statement, i));
-            }
-            sqlite3_reset(run.statement);
-        }
-        order.Save(JobFiles().out, reporter);
-        for (auto& [shape, statement] : prepared)
-            sqlite3_finalize(statement);
-        sqlite3_close(db);
+        if (!floor.Run(KM4_DEMO_CATALOGUE))
+            state.SkipWithError("a statement of the recompute did not run");
+        result.Save(JobFiles().out, reporter);
     }
-    state.counters["statements"] = static_cast<double>(runs.size());
-    state.counters["shapes"] = static_cast<double>(prepared.size());
+    // The floor writes what the recompute writes, or it is no floor of it.
+    if (FileBytes(JobFiles().out) != FileBytes(recomputed))
+        state.SkipWithError("the floor wrote another order than the recompute");
+    wxRemoveFile(recomputed);
+    state.counters["statements"] = static_cast<double>(floor.Statements());
+    state.counters["shapes"] = static_cast<double>(floor.Shapes());
 }
 
 } // namespace

@@ -2,78 +2,8 @@
 
 #include "catalogue/ReadTransaction.h"
 
-#include <cstring>
 #include <memory>
 #include <unordered_map>
-
-namespace
-{
-
-bool IsNamePart(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
-           static_cast<unsigned char>(c) >= 0x80;
-}
-
-bool StartsWordNoCase(const std::string& text, size_t at, const char* word)
-{
-    const size_t length = std::strlen(word);
-    if (text.size() - at < length)
-        return false;
-    for (size_t i = 0; i < length; ++i)
-        if ((text[at + i] | 0x20) != (word[i] | 0x20))
-            return false;
-    return true;
-}
-
-} // namespace
-
-bool SqlShape(const std::string& sql, std::string& shape, std::vector<long long>& values)
-{
-    if (!StartsWordNoCase(sql, 0, "select "))
-        return false;
-    shape.clear();
-    shape.reserve(sql.size());
-    values.clear();
-    bool byPlace = false;
-    for (size_t i = 0; i < sql.size();)
-    {
-        const char c = sql[i];
-        if (c == '\'' || c == '"' || c == '`' || c == '[')
-        {
-            const char close = c == '[' ? ']' : c;
-            const size_t end = sql.find(close, i + 1);
-            if (end == std::string::npos)
-                return false;
-            shape.append(sql, i, end + 1 - i);
-            i = end + 1;
-            continue;
-        }
-        if ((c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') ||
-            (c == '/' && i + 1 < sql.size() && sql[i + 1] == '*'))
-            return false; // a comment would hide where the text ends
-        const bool wordStart = i == 0 || !IsNamePart(sql[i - 1]);
-        // A number after ORDER BY or GROUP BY names a column by its place: it stays as written.
-        if (!byPlace && wordStart && (StartsWordNoCase(sql, i, "order by") || StartsWordNoCase(sql, i, "group by")))
-            byPlace = true;
-        if (!byPlace && wordStart && c >= '0' && c <= '9')
-        {
-            size_t end = i;
-            long long value = 0;
-            while (end < sql.size() && sql[end] >= '0' && sql[end] <= '9')
-                value = value * 10 + (sql[end++] - '0');
-            if ((end < sql.size() && IsNamePart(sql[end])) || end - i > 18)
-                return false;
-            values.push_back(value);
-            shape += '?';
-            i = end;
-            continue;
-        }
-        shape += c;
-        ++i;
-    }
-    return true;
-}
 
 std::shared_ptr<const CatalogueAnswer> ReadAnswer(wxSQLite3ResultSet rows)
 {
@@ -103,55 +33,79 @@ public:
         m_text.assign(utf8.data(), utf8.length());
         if (!SqlShape(m_text, m_shape, m_values))
             return db.ExecuteQuery(sql);
-        auto found = m_statements.find(m_shape);
+        return RunShape(db, m_shape, m_values, [&] { return sql; });
+    }
+
+    wxSQLite3ResultSet Run(wxSQLite3Database& db, const CCatalogueSql& sql, CColumnPlaces** places = nullptr)
+    {
+        return RunShape(
+            db, sql.Shape(), sql.Values(), [&] { return sql.Text(); }, places);
+    }
+
+    std::shared_ptr<const CatalogueAnswer> Lookup(wxSQLite3Database& db, const CCatalogueSql& sql)
+    {
+        // The shape and its numbers name the query as its text would.
+        m_key.assign(sql.Shape());
+        m_key += '\0';
+        for (const long long value : sql.Values())
+            m_key.append(reinterpret_cast<const char*>(&value), sizeof value);
+        const auto found = m_answers.find(m_key);
+        if (found != m_answers.end())
+            return found->second;
+        // Throws before anything is kept.
+        std::shared_ptr<const CatalogueAnswer> answer = ReadAnswer(Run(db, sql));
+        m_answers.emplace(m_key, answer);
+        return answer;
+    }
+
+private:
+    // Runs the shape's statement with the numbers bound; `text` writes the query out for a run
+    // on its own.
+    template <class Text>
+    wxSQLite3ResultSet RunShape(wxSQLite3Database& db, const std::string& shape, const std::vector<long long>& values,
+                                const Text& text, CColumnPlaces** places = nullptr)
+    {
+        if (places)
+            *places = nullptr;
+        auto found = m_statements.find(shape);
         if (found == m_statements.end())
         {
             if (m_statements.size() >= kMaxShapes)
-                return db.ExecuteQuery(sql);
-            std::unique_ptr<wxSQLite3Statement> prepared;
+                return db.ExecuteQuery(text());
+            CShape prepared;
             try
             {
-                prepared = std::make_unique<wxSQLite3Statement>(db.PrepareStatement(m_shape.c_str()));
+                prepared.statement = std::make_unique<wxSQLite3Statement>(db.PrepareStatement(shape.c_str()));
             }
             catch (const wxSQLite3Exception&)
             {
             }
-            found = m_statements.emplace(m_shape, std::move(prepared)).first;
+            found = m_statements.emplace(shape, std::move(prepared)).first;
         }
-        wxSQLite3Statement* statement = found->second.get();
+        wxSQLite3Statement* statement = found->second.statement.get();
         if (!statement)
-            return db.ExecuteQuery(sql);
+            return db.ExecuteQuery(text());
+        if (places)
+            *places = &found->second.places;
         statement->Reset();
-        for (size_t i = 0; i < m_values.size(); ++i)
-            statement->Bind(static_cast<int>(i + 1), wxLongLong(m_values[i]));
+        for (size_t i = 0; i < values.size(); ++i)
+            statement->Bind(static_cast<int>(i + 1), wxLongLong(values[i]));
         // The bound on a statement's steps counts from this run, as for a statement prepared
         // for it alone.
         statement->Status(WXSQLITE_STMTSTATUS_VM_STEP, true);
         return statement->ExecuteQuery();
     }
 
-    std::shared_ptr<const CatalogueAnswer> Lookup(wxSQLite3Database& db, const wxString& sql)
-    {
-        std::shared_ptr<const CatalogueAnswer>& answer = m_answers[sql];
-        if (!answer)
-        {
-            try
-            {
-                answer = ReadAnswer(Run(db, sql));
-            }
-            catch (...)
-            {
-                m_answers.erase(sql);
-                throw;
-            }
-        }
-        return answer;
-    }
-
 private:
-    std::unordered_map<std::string, std::unique_ptr<wxSQLite3Statement>> m_statements;
-    std::unordered_map<wxString, std::shared_ptr<const CatalogueAnswer>> m_answers;
+    struct CShape
+    {
+        std::unique_ptr<wxSQLite3Statement> statement;
+        CColumnPlaces places;
+    };
+    std::unordered_map<std::string, CShape> m_statements;
+    std::unordered_map<std::string, std::shared_ptr<const CatalogueAnswer>> m_answers;
     // Kept between runs for their memory.
+    std::string m_key;
     std::string m_text;
     std::string m_shape;
     std::vector<long long> m_values;
@@ -205,12 +159,12 @@ int CatalogueAnswer::Column(const wxString& name) const
     throw wxSQLite3Exception(WXSQLITE_ERROR, wxS("no column ") + name);
 }
 
-std::shared_ptr<const CatalogueAnswer> CatalogueLookup(wxSQLite3Database& db, const wxString& sql)
+std::shared_ptr<const CatalogueAnswer> CatalogueLookup(wxSQLite3Database& db, const CCatalogueSql& sql)
 {
     for (CReadTransaction* read = CReadTransaction::Current(); read; read = read->m_outer)
         if (&read->m_db == &db)
             return read->m_statements->Lookup(db, sql);
-    return ReadAnswer(db.ExecuteQuery(sql));
+    return ReadAnswer(db.ExecuteQuery(sql.Text()));
 }
 
 wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const wxString& sql)
@@ -219,4 +173,31 @@ wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const wxString& sql)
         if (&read->m_db == &db)
             return read->m_statements->Run(db, sql);
     return db.ExecuteQuery(sql);
+}
+
+int CColumnPlaces::Of(wxSQLite3ResultSet& rows, const wxChar* name)
+{
+    for (const auto& [known, place] : m_places)
+        if (known == name)
+            return place;
+    const int place = rows.FindColumnIndex(name);
+    m_places.emplace_back(name, place);
+    return place;
+}
+
+wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const CCatalogueSql& sql, CColumnPlaces*& places)
+{
+    places = nullptr;
+    for (CReadTransaction* read = CReadTransaction::Current(); read; read = read->m_outer)
+        if (&read->m_db == &db)
+            return read->m_statements->Run(db, sql, &places);
+    return db.ExecuteQuery(sql.Text());
+}
+
+wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const CCatalogueSql& sql)
+{
+    for (CReadTransaction* read = CReadTransaction::Current(); read; read = read->m_outer)
+        if (&read->m_db == &db)
+            return read->m_statements->Run(db, sql);
+    return db.ExecuteQuery(sql.Text());
 }

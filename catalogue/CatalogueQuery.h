@@ -1,9 +1,13 @@
 #pragma once
 
+#include "catalogue/CatalogueSql.h"
+#include "catalogue/SqlShape.h"
+
 #include <wx/wxsqlite3.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Runs one reading query of the catalogue. Inside a CReadTransaction (ReadTransaction.h) the
@@ -13,6 +17,26 @@
 // preparing them cost more than running them. Outside a read, or for a text that has no
 // shape, the query is prepared for its run alone. Throws the database's exception.
 wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const wxString& sql);
+// The same for a query built with its numbers apart, whose shape is known without a parse.
+wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const CCatalogueSql& sql);
+
+// The places of a query's columns, found by name once for each shape of query in a read: the
+// result set finds a name by converting it and comparing it with every column's, which the
+// recompute of an order would otherwise do tens of thousands of times.
+class CColumnPlaces
+{
+public:
+    // The place of the column `name` (a literal, told apart by its address) in `rows`, a run
+    // of the shape; throws the database's exception when there is no such column.
+    int Of(wxSQLite3ResultSet& rows, const wxChar* name);
+
+private:
+    std::vector<std::pair<const wxChar*, int>> m_places;
+};
+
+// CatalogueQuery, also giving the column places kept for the query's shape in the read; null
+// outside a read or for a query run as written, when the caller finds them on its own.
+wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const CCatalogueSql& sql, CColumnPlaces*& places);
 
 // The whole answer of a look-up, every value as text and as a whole number (as the result
 // set's GetAsString and GetInt read it).
@@ -31,13 +55,7 @@ struct CatalogueAnswer
 };
 
 // The answer of a look-up whose rows the caller takes whole. Inside a CReadTransaction the
-// same text is answered from its first run, since nothing changes the catalogue under a read:
+// same query is answered from its first run, since nothing changes the catalogue under a read:
 // the entries of an order ask the same look-ups again and again. Throws the database's
 // exception (and then keeps nothing).
-std::shared_ptr<const CatalogueAnswer> CatalogueLookup(wxSQLite3Database& db, const wxString& sql);
-
-// The shape of a SELECT: its UTF-8 text with each whole number that stands alone (not part of
-// a name, a quoted text, or a column's place after ORDER BY or GROUP BY) replaced by "?", and
-// those numbers in order. False for a text that is no such query (not a SELECT, a comment, a
-// number with a point or exponent, one too long for 64 bits): it is then run as written.
-bool SqlShape(const std::string& sql, std::string& shape, std::vector<long long>& values);
+std::shared_ptr<const CatalogueAnswer> CatalogueLookup(wxSQLite3Database& db, const CCatalogueSql& sql);

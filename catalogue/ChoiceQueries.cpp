@@ -20,45 +20,48 @@ wxString SqlProfili(int estrusore)
            wxS(" AND PR_ELIMINATO = 'N' AND CAT = 'S' ORDER BY DESCRIPTION");
 }
 
-wxString SqlProfiloHaArticolo(int profilo, int articolo)
+CCatalogueSql SqlProfiloHaArticolo(int profilo, int articolo)
 {
-    return wxS("select * from t_profiles_to_articles where article_id = ") + IntToString(articolo) +
-           wxS(" and profile_id = ") + IntToString(profilo);
+    CCatalogueSql sql("select * from t_profiles_to_articles where article_id = ");
+    sql << articolo << " and profile_id = " << profilo;
+    return sql;
 }
 
-wxString SqlFiniture(int articolo)
+CCatalogueSql SqlFiniture(int articolo)
 {
-    return wxS("SELECT T_FINISHINGS.ID, T_FINISHINGS.CODE ") +
-           wxString(wxS("FROM t_finishings_to_articles INNER JOIN T_FINISHINGS ON "
-                        "t_finishings_to_articles.finishing_id = T_FINISHINGS.ID ")) +
-           wxS("WHERE t_finishings_to_articles.article_id = ") + IntToString(articolo) +
-           wxS(" ORDER BY T_FINISHINGS.CODE");
+    CCatalogueSql sql("SELECT T_FINISHINGS.ID, T_FINISHINGS.CODE ");
+    sql << "FROM t_finishings_to_articles INNER JOIN T_FINISHINGS ON "
+           "t_finishings_to_articles.finishing_id = T_FINISHINGS.ID "
+        << "WHERE t_finishings_to_articles.article_id = " << articolo << " ORDER BY T_FINISHINGS.CODE";
+    return sql;
 }
 
-wxString SqlComandi(int tipoComando, int manovra, int apertura)
+CCatalogueSql SqlComandi(int tipoComando, int manovra, int apertura)
 {
-    wxString sql = wxS("SELECT T_ARTICLES.ID, T_ARTICLES.CODE_COMPLETE ");
-    wxString chiusura;
+    CCatalogueSql sql("SELECT T_ARTICLES.ID, T_ARTICLES.CODE_COMPLETE ");
+    const char* chiusura = "";
     if (tipoComando == TipoComandoMartellina)
     {
         // For lever handles the side condition extends the join; the database's order stands.
-        sql += wxS("FROM T_ARTICLES INNER JOIN KM4_MARTELLINE ON T_ARTICLES.ID = KM4_MARTELLINE.ID ");
+        sql << "FROM T_ARTICLES INNER JOIN KM4_MARTELLINE ON T_ARTICLES.ID = KM4_MARTELLINE.ID ";
     }
     else
     {
-        sql += wxS("FROM T_ARTICLES INNER JOIN KM4_CREMONESI ON T_ARTICLES.ID = KM4_CREMONESI.ID ");
-        sql += manovra == ManovraLogica ? wxS("WHERE KM4_CREMONESI.MAN_LOGICA = 'T' ")
-                                        : wxS("WHERE KM4_CREMONESI.MAN_TRADIZIONALE = 'T' ");
-        chiusura = wxS("ORDER BY KM4_CREMONESI.ORDINAMENTO");
+        sql << "FROM T_ARTICLES INNER JOIN KM4_CREMONESI ON T_ARTICLES.ID = KM4_CREMONESI.ID ";
+        sql << (manovra == ManovraLogica ? "WHERE KM4_CREMONESI.MAN_LOGICA = 'T' "
+                                         : "WHERE KM4_CREMONESI.MAN_TRADIZIONALE = 'T' ");
+        chiusura = "ORDER BY KM4_CREMONESI.ORDINAMENTO";
     }
-    sql += apertura == AperturaDestra ? wxS("AND T_ARTICLES.DESTRO = 'T' ") : wxS("AND T_ARTICLES.SINISTRO = 'T' ");
-    return sql + chiusura;
+    sql << (apertura == AperturaDestra ? "AND T_ARTICLES.DESTRO = 'T' " : "AND T_ARTICLES.SINISTRO = 'T' ");
+    sql << chiusura;
+    return sql;
 }
 
-wxString SqlPaletti()
+CCatalogueSql SqlPaletti()
 {
-    return wxS("SELECT T_ARTICLES.CODE_COMPLETE, T_ARTICLES.ID FROM T_ARTICLES WHERE T_ARTICLES.ID BETWEEN ") +
-           IntToString(PalettoPrimo) + wxS(" AND ") + IntToString(PalettoUltimo) + wxS(" ORDER BY T_ARTICLES.ID");
+    CCatalogueSql sql("SELECT T_ARTICLES.CODE_COMPLETE, T_ARTICLES.ID FROM T_ARTICLES WHERE T_ARTICLES.ID BETWEEN ");
+    sql << PalettoPrimo << " AND " << PalettoUltimo << " ORDER BY T_ARTICLES.ID";
+    return sql;
 }
 
 namespace

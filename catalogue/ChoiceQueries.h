@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/CatalogueSql.h"
+
 #include <wx/string.h>
 
 #include <vector>
@@ -16,14 +18,14 @@ wxString SqlEstrusori();
 wxString SqlProfili(int estrusore);
 
 // One row when the profile is linked to the article, none otherwise.
-wxString SqlProfiloHaArticolo(int profilo, int articolo);
+CCatalogueSql SqlProfiloHaArticolo(int profilo, int articolo);
 // The finishes of an article, by code.
-wxString SqlFiniture(int articolo);
+CCatalogueSql SqlFiniture(int articolo);
 // The handles of a handle type (1 lever handles, otherwise espagnolettes), operating
 // sequence (1 logical) and opening side (1 right).
-wxString SqlComandi(int tipoComando, int manovra, int apertura);
+CCatalogueSql SqlComandi(int tipoComando, int manovra, int apertura);
 // Every side sash bolt, in id order.
-wxString SqlPaletti();
+CCatalogueSql SqlPaletti();
 // The codes of the articles and of the finishes with the given ids (ID, CODE), for the lists
 // that show an order's choices without a dialog.
 wxString SqlCodiciArticoli(const std::vector<int>& ids);

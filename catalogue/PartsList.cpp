@@ -1,5 +1,6 @@
 #include "catalogue/PartsList.h"
 
+#include "base/TestiTradotti.h"
 #include "catalogue/PartsListSteps.h"
 #include "catalogue/ReadTransaction.h"
 #include "job/SerramentoFacts.h"
@@ -21,7 +22,7 @@ std::vector<CArticolo> CalcolaArticoli(const PartsListContext& ctx, const CSerra
 {
     const CReadTransaction read(ctx.db);
     std::vector<CArticolo> list;
-    list.push_back(Header(_("ANTA RIBALTA")));
+    list.push_back(Header(Tradotto(wxTRANSLATE("ANTA RIBALTA"))));
     AggiungiRighe(ctx, SqlKitBase(entry, selections.hingeTypeCode, ctx.languageId), list, wxString());
     AggiungiBracci(ctx, entry, list);
     AggiungiRighe(ctx, SqlCerniere(entry, ctx.languageId), list, selections.hingeFinish);
@@ -31,7 +32,7 @@ std::vector<CArticolo> CalcolaArticoli(const PartsListContext& ctx, const CSerra
     if (IsDoppia(entry))
     {
         list.push_back(Header(wxString()));
-        list.push_back(Header(_("ANTA AFFIANCATA")));
+        list.push_back(Header(Tradotto(wxTRANSLATE("ANTA AFFIANCATA"))));
         AggiungiRighe(ctx, SqlAntaAffiancata(entry, ctx.languageId), list, selections.hingeFinish);
         AggiungiAccessoriAffiancata(ctx, entry, list);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/CatalogueSql.h"
 #include "job/Commessa.h"
 
 #include <wx/string.h>
@@ -29,17 +30,17 @@ struct PartsListSelections
 };
 
 // --- Kit queries: the exact SQL texts ---------------------------------------------------
-wxString SqlKit(const CSerramento& entry, int languageId, const wxString& table, const wxString& finishColumn,
-                bool oppositeSide);
-wxString SqlKitBase(const CSerramento& entry, int hingeTypeCode, int languageId);
-wxString SqlBracci(const CSerramento& entry, int languageId);
-wxString SqlBracciPalettoNasello(const CSerramento& entry, int languageId);
-wxString SqlCerniere(const CSerramento& entry, int languageId);
-wxString SqlAntaAffiancata(const CSerramento& entry, int languageId);
-wxString SqlArticolo(int articleId, int languageId);
+CCatalogueSql SqlKit(const CSerramento& entry, int languageId, const char* table, const char* finishColumn,
+                     bool oppositeSide);
+CCatalogueSql SqlKitBase(const CSerramento& entry, int hingeTypeCode, int languageId);
+CCatalogueSql SqlBracci(const CSerramento& entry, int languageId);
+CCatalogueSql SqlBracciPalettoNasello(const CSerramento& entry, int languageId);
+CCatalogueSql SqlCerniere(const CSerramento& entry, int languageId);
+CCatalogueSql SqlAntaAffiancata(const CSerramento& entry, int languageId);
+CCatalogueSql SqlArticolo(int articleId, int languageId);
 
 // Appends one line per row of a kit query; reports a database error and keeps what it read.
-void AggiungiRighe(const PartsListContext& ctx, const wxString& sql, std::vector<CArticolo>& list,
+void AggiungiRighe(const PartsListContext& ctx, const CCatalogueSql& sql, std::vector<CArticolo>& list,
                    const wxString& finish);
 // Appends the article by id (one line per row). A database error is thrown to the caller.
 void AggiungiArticolo(const PartsListContext& ctx, std::vector<CArticolo>& list, int articleId,

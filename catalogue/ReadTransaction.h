@@ -22,7 +22,11 @@ public:
 
 private:
     friend wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const wxString& sql);
-    friend std::shared_ptr<const struct CatalogueAnswer> CatalogueLookup(wxSQLite3Database& db, const wxString& sql);
+    friend wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const class CCatalogueSql& sql);
+    friend wxSQLite3ResultSet CatalogueQuery(wxSQLite3Database& db, const class CCatalogueSql& sql,
+                                             class CColumnPlaces*& places);
+    friend std::shared_ptr<const struct CatalogueAnswer> CatalogueLookup(wxSQLite3Database& db,
+                                                                         const class CCatalogueSql& sql);
     // The reads open on this thread, the latest first.
     static CReadTransaction*& Current();
 

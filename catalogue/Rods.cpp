@@ -1,5 +1,6 @@
 #include "catalogue/PartsList.h"
 
+#include "base/TestiTradotti.h"
 #include "catalogue/ArticleIds.h"
 #include "catalogue/ArticleRow.h"
 #include "catalogue/Catalogue.h"
@@ -83,13 +84,13 @@ wxString Prefix(Letter letter)
     switch (letter)
     {
     case Letter::A:
-        return _("ASTA A: ");
+        return Tradotto(wxTRANSLATE("ASTA A: "));
     case Letter::B:
-        return _("ASTA B: ");
+        return Tradotto(wxTRANSLATE("ASTA B: "));
     case Letter::C:
-        return _("ASTA C: ");
+        return Tradotto(wxTRANSLATE("ASTA C: "));
     case Letter::D:
-        return _("ASTA D: ");
+        return Tradotto(wxTRANSLATE("ASTA D: "));
     }
     return wxString();
 }
@@ -102,15 +103,17 @@ void AddRod(const PartsListContext& ctx, std::vector<CArticolo>& lines, Letter l
         return;
     if (band->articleId == InDotazione)
     {
-        lines.emplace_back(wxString(), wxString(), _("ASTA B: in dotazione"), 0, wxString(), 0);
+        lines.emplace_back(wxString(), wxString(), Tradotto(wxTRANSLATE("ASTA B: in dotazione")), 0, wxString(), 0);
         return;
     }
-    wxSQLite3ResultSet rows = CatalogueQuery(ctx.db, SqlArticolo(band->articleId, ctx.languageId));
-    while (rows.NextRow())
+    CArticleQuery query(ctx.db, SqlArticolo(band->articleId, ctx.languageId));
+    while (query.rows.NextRow())
     {
-        CArticolo line = ArticleFromRow(rows, wxString(), 1);
-        line.DescrCorta = Prefix(letter) + line.DescrCorta;
-        lines.push_back(line);
+        CArticolo line = query.articles.Article(CTesto(), 1);
+        CTesto description(Prefix(letter));
+        description += line.DescrCorta;
+        line.DescrCorta = std::move(description);
+        lines.push_back(std::move(line));
     }
 }
 

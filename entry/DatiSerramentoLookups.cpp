@@ -5,6 +5,7 @@
 #include "entry/DatiSerramentoModel.h"
 
 #include "base/Reporter.h"
+#include "base/TestiTradotti.h"
 #include "catalogue/ArticleIds.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ChoiceQueries.h"
@@ -148,7 +149,7 @@ void CDatiSerramentoModel::RiempiComandi()
     }
 
     if (IsMartellina(m_serramento))
-        m_codiciComando.Append(_("Nessuna"), ClientDataCodiciComando(ComandoNessuno));
+        m_codiciComando.Append(Tradotto(wxTRANSLATE("Nessuna")), ClientDataCodiciComando(ComandoNessuno));
 
     if (codice > 0 || codice == ComandoNessuno)
     {

@@ -1,6 +1,7 @@
 #include "entry/DatiSerramentoModel.h"
 
 #include "base/NumberFormat.h"
+#include "base/TestiTradotti.h"
 #include "entry/EntryControlTable.h"
 #include "entry/HingeTypes.h"
 #include "entry/Thickness.h"
@@ -47,7 +48,7 @@ CDatiSerramentoModel::CDatiSerramentoModel(const EntryContext& context) : m_cont
                      [&](auto& model)
                      {
                          if constexpr (kIs<decltype(model), CCheckModel>)
-                             model.label = wxGetTranslation(wxString::FromUTF8(control.label));
+                             model.label = Tradotto(control.label);
                      });
     m_checkAltezza300.shown = m_context.isFrench;
 }
@@ -182,8 +183,9 @@ void CDatiSerramentoModel::AggiornaImmagine()
 
 void CDatiSerramentoModel::AggiornaEtichettaAltezza()
 {
-    m_checkAltezza350.label = IsMartellina(m_serramento) ? _("Altezza martellina inferiore a 350 mm")
-                                                         : _("Altezza cremonese inferiore a 350 mm");
+    m_checkAltezza350.label = IsMartellina(m_serramento)
+                                  ? Tradotto(wxTRANSLATE("Altezza martellina inferiore a 350 mm"))
+                                  : Tradotto(wxTRANSLATE("Altezza cremonese inferiore a 350 mm"));
 }
 
 wxString CDatiSerramentoModel::TestoPesoVetro() const

@@ -6,6 +6,7 @@
 
 #include "base/NumberFormat.h"
 #include "base/Reporter.h"
+#include "base/TestiTradotti.h"
 #include "catalogue/PartsList.h"
 #include "entry/EntryControlTable.h"
 #include "entry/EntryLimits.h"
@@ -55,7 +56,7 @@ wxString FuoriIntervallo(const Intervallo& i)
 {
     if (i.value >= i.min && i.value <= i.max)
         return wxString();
-    return wxString::Format(wxGetTranslation(wxString::FromUTF8(i.message)), i.min, i.max);
+    return wxString::Format(Tradotto(i.message), i.min, i.max);
 }
 
 wxString FuoriIntervallo(const CSerramento& s, Misura misura)
@@ -77,7 +78,8 @@ wxString FulcroObbligatorio(const CSerramento& s)
 {
     if (s.LarghezzaAnta > kLarghezzaFulcroOrizzontale && IsFulcroVerticale(s))
         return wxString::Format(
-            _("NON ESEGUIBILE: per larghezze superiori a %d mm e' obbligatorio il fulcro orizzontale"),
+            Tradotto(
+                wxTRANSLATE("NON ESEGUIBILE: per larghezze superiori a %d mm e' obbligatorio il fulcro orizzontale")),
             kLarghezzaFulcroOrizzontale);
     return wxString();
 }
@@ -148,7 +150,7 @@ void CDatiSerramentoModel::AggiungiCerniera(int tipo)
 
     wxString text = EtichettaCerniera(*type);
     if (!eseguibile && MisureInserite(s))
-        text += wxS(" - ") + _("NON ESEGUIBILE");
+        text += wxS(" - ") + Tradotto(wxTRANSLATE("NON ESEGUIBILE"));
     m_cerniere.Append(text, ClientDataTipoCerniera(tipo, eseguibile, massimo, type->soloStandard));
 }
 
@@ -174,7 +176,7 @@ wxString CDatiSerramentoModel::TestoSpessoreMassimo() const
         // nothing, no glass fits.
         massimo = IntToString(std::clamp(selected->data.m_spessoreMassimo, 0, kSpessoreVetroMax));
     }
-    return wxString::Format(_("Spessore max vetro: %s mm"), massimo);
+    return wxString::Format(Tradotto(wxTRANSLATE("Spessore max vetro: %s mm")), massimo);
 }
 
 bool CDatiSerramentoModel::NessunaCernieraEseguibile() const
@@ -190,17 +192,17 @@ wxString SceltaMancante(int choiceId)
     switch (choiceId)
     {
     case ID_CHOICE_CERNIERA:
-        return _("Non e' stata selezionata nessuna cerniera");
+        return Tradotto(wxTRANSLATE("Non e' stata selezionata nessuna cerniera"));
     case ID_CHOICE_FINITURA_CERNIERA:
-        return _("Non e' stata selezionata nessuna finitura per la cerniera");
+        return Tradotto(wxTRANSLATE("Non e' stata selezionata nessuna finitura per la cerniera"));
     case ID_CHOICE_CODICE_COMANDO:
-        return _("Non e' stata selezionata nessuna cremonese o martellina");
+        return Tradotto(wxTRANSLATE("Non e' stata selezionata nessuna cremonese o martellina"));
     case ID_CHOICE_FINITURA_COMANDO:
-        return _("Non e' stata selezionata nessuna finitura per cremonese o martellina");
+        return Tradotto(wxTRANSLATE("Non e' stata selezionata nessuna finitura per cremonese o martellina"));
     case ID_CHOICE_FERROGLIERE:
-        return _("Non e' stata selezionata nessuna ferrogliera");
+        return Tradotto(wxTRANSLATE("Non e' stata selezionata nessuna ferrogliera"));
     case ID_CHOICE_PALETTO:
-        return _("Non e' stato selezionato nessun paletto");
+        return Tradotto(wxTRANSLATE("Non e' stato selezionato nessun paletto"));
     default:
         return wxString();
     }
@@ -213,26 +215,27 @@ wxString ErroreConferma(const CDatiSerramentoModel& m)
 {
     const CSerramento& s = m.m_serramento;
     if (s.Nome.empty())
-        return _("Nome del serramento mancante");
+        return Tradotto(wxTRANSLATE("Nome del serramento mancante"));
     if (s.Quantita <= 0)
-        return _("Quantita' mancante");
+        return Tradotto(wxTRANSLATE("Quantita' mancante"));
     for (const Misura misura : {Misura::Larghezza, Misura::Altezza, Misura::Spessore})
         if (const wxString errore = FuoriIntervallo(s, misura); !errore.empty())
             return errore;
     if (IsDoppia(s) && s.LarghezzaAntaAffiancata < 1)
-        return _("Larghezza anta affiancata mancante");
+        return Tradotto(wxTRANSLATE("Larghezza anta affiancata mancante"));
     if (const wxString errore = FulcroObbligatorio(s); !errore.empty())
         return errore;
     if (s.Kit8PuntiChiusura && s.LarghezzaAnta < kLarghezzaMinKit8)
         return wxString::Format(
-            _("Non e' possibile selezionare il Kit 8 punti di chiusura per larghezze inferiori a %d"),
+            Tradotto(
+                wxTRANSLATE("Non e' possibile selezionare il Kit 8 punti di chiusura per larghezze inferiori a %d")),
             kLarghezzaMinKit8);
     if (!m.m_cerniere.Selected())
         return SceltaMancante(ID_CHOICE_CERNIERA);
     if (m.NessunaCernieraEseguibile())
-        return _("Non eseguibile");
+        return Tradotto(wxTRANSLATE("Non eseguibile"));
     if (m.CernieraNonEseguibile(m.m_cerniere.selection))
-        return _("Non eseguibile con la cerniera selezionata");
+        return Tradotto(wxTRANSLATE("Non eseguibile con la cerniera selezionata"));
     if (!m.m_finitureCerniera.Selected())
         return SceltaMancante(ID_CHOICE_FINITURA_CERNIERA);
     if (!m.m_codiciComando.Selected())
@@ -260,7 +263,8 @@ bool CDatiSerramentoModel::ValidateNumericFields()
             continue;
         if (!IsNumericText(field->value))
         {
-            m_context.reporter.ShowError(wxString::Format(_("'%s' contains invalid character(s)"), field->value));
+            m_context.reporter.ShowError(
+                wxString::Format(Tradotto(wxTRANSLATE("'%s' contains invalid character(s)")), field->value));
             return false;
         }
     }
@@ -307,10 +311,11 @@ RecomputeResult CDatiSerramentoModel::Ricalcola()
     {
         // A largest glass thinner than any admitted one is no figure worth naming.
         if (cerniera.m_spessoreMassimo >= kSpessoreVetroMin)
-            return StopWithMessage(_("NON ESEGUIBILE: spessore massimo del vetro (mm):") + wxS(" ") +
-                                   IntToString(cerniera.m_spessoreMassimo));
-        return StopWithMessage(NessunaCernieraEseguibile() ? _("Non eseguibile")
-                                                           : _("Non eseguibile con la cerniera selezionata"));
+            return StopWithMessage(Tradotto(wxTRANSLATE("NON ESEGUIBILE: spessore massimo del vetro (mm):")) +
+                                   wxS(" ") + IntToString(cerniera.m_spessoreMassimo));
+        return StopWithMessage(NessunaCernieraEseguibile()
+                                   ? Tradotto(wxTRANSLATE("Non eseguibile"))
+                                   : Tradotto(wxTRANSLATE("Non eseguibile con la cerniera selezionata")));
     }
 
     if (m_serramento.CodiceComandoID != ComandoNessuno && m_serramento.FinituraComandoID < 0)
@@ -327,7 +332,7 @@ RecomputeResult CDatiSerramentoModel::Ricalcola()
     if (m_serramento.Articoli.size() > static_cast<size_t>(kMaxArticoliPerSerramento))
     {
         m_serramento.Articoli.clear();
-        return StopWithMessage(wxString::Format(_("Distinta troppo lunga: piu' di %s righe"),
+        return StopWithMessage(wxString::Format(Tradotto(wxTRANSLATE("Distinta troppo lunga: piu' di %s righe")),
                                                 IntToString(kMaxArticoliPerSerramento)));
     }
     if (!m_perRicalcolo)

@@ -1,5 +1,6 @@
 #include "entry/HingeTypes.h"
 
+#include "base/TestiTradotti.h"
 #include "catalogue/ArticleIds.h"
 #include "entry/EntryLimits.h"
 #include "job/SerramentoFacts.h"
@@ -64,5 +65,5 @@ int ArticoloFinitureCerniera(int code, int confezionamento)
 
 wxString EtichettaCerniera(const HingeType& type)
 {
-    return wxGetTranslation(wxString::FromUTF8(type.label));
+    return Tradotto(type.label);
 }

@@ -2,6 +2,7 @@
 
 #include "base/CapturingReporter.h"
 #include "base/NumberFormat.h"
+#include "base/TestiTradotti.h"
 #include "catalogue/ReadTransaction.h"
 
 #include <wx/intl.h>
@@ -80,8 +81,9 @@ RicalcoloCommessa RicalcolaCommessa(const CCommessa& commessa, const EntryContex
     scelti.erase(std::unique(scelti.begin(), scelti.end()), scelti.end());
     ricalcolo.serramenti.reserve(scelti.size());
     // One read of the catalogue for the whole order: each entry's look-ups and parts list run
-    // on the same lock and the same prepared statements.
+    // on the same lock and the same prepared statements; and each text translated once.
     const CReadTransaction read(context.db);
+    const CTestiTradotti testi;
     for (const size_t indice : scelti)
     {
         if (indice >= commessa.GetCount())
@@ -97,10 +99,10 @@ RicalcoloCommessa RicalcolaCommessa(const CCommessa& commessa, const EntryContex
         const bool valido = model.Validate();
         const std::vector<wxString> rifiuti = conferma.StopCapture();
         if (!valido)
-            result.rifiuto = rifiuti.empty() ? wxString(_("Non eseguibile")) : rifiuti.front();
+            result.rifiuto = rifiuti.empty() ? wxString(Tradotto(wxTRANSLATE("Non eseguibile"))) : rifiuti.front();
         result.esito = model.Ricalcola();
         result.motivo = model.Motivo();
-        result.serramento = model.m_serramento;
+        result.serramento = std::move(model.m_serramento);
         result.perdeDistinta = !entry.Articoli.empty() && result.serramento.Articoli.empty();
         result.righeDiverse = RigheDiverse(entry.Articoli, result.serramento.Articoli);
         ricalcolo.serramenti.push_back(std::move(result));

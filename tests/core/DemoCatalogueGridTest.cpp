@@ -91,7 +91,7 @@ protected:
             {kAltezzaKit6Obbligatorio, kAltezzaAffiancataAlta});
     }
 
-    size_t RowsOf(const wxString& sql, int language, const wxString& finish = wxString())
+    size_t RowsOf(const CCatalogueSql& sql, int language, const wxString& finish = wxString())
     {
         std::vector<CArticolo> lines;
         AggiungiRighe(Context(language), sql, lines, finish);

@@ -191,7 +191,7 @@ TEST_F(KitBandsTest, StayArmsCoverEverySashOfBothSequences)
     const struct
     {
         const wxChar* table;
-        wxString (*sql)(const CSerramento&, int);
+        CCatalogueSql (*sql)(const CSerramento&, int);
     } queries[] = {{wxS("KM4_BRACCI"), SqlBracci}, {wxS("KM4_BRACCI_PALETTO_NASELLO"), SqlBracciPalettoNasello}};
     for (const auto& query : queries)
     {

@@ -34,7 +34,7 @@ struct SqlCase
 };
 
 // The codes a kit query finds, in the order it finds them.
-std::vector<wxString> Codes(CPartsListCatalogue& cat, const wxString& sql, int language = 1)
+std::vector<wxString> Codes(CPartsListCatalogue& cat, const CCatalogueSql& sql, int language = 1)
 {
     std::vector<CArticolo> list;
     AggiungiRighe(cat.Context(language), sql, list, wxString());
@@ -116,7 +116,7 @@ TEST(KitQueries, SqlTextsAreExact)
               "AND KM4_ANTA_AFFIANCATA.PORTATA_110 = 'T' "
               "AND KM4_ANTA_AFFIANCATA.H_MIN <= 1200 AND KM4_ANTA_AFFIANCATA.H_MAX >= 1200 "},
         {"the common head with a finish column and the opposite side",
-         [](const CSerramento& e) { return SqlKit(e, 6, wxS("KM4_X"), wxS("KM4_X.FINITURA"), true); },
+         [](const CSerramento& e) { return SqlKit(e, 6, "KM4_X", "KM4_X.FINITURA", true); },
          HEAD ", KM4_X.FINITURA FROM (KM4_X INNER JOIN T_ARTICLES ON KM4_X.ID = T_ARTICLES.ID) INNER JOIN "
               "T_ARTICLE_SHORT_DESCS ON T_ARTICLES.ID = T_ARTICLE_SHORT_DESCS.ARTICLE_ID WHERE "
               "T_ARTICLE_SHORT_DESCS.LANGUAGE_ID = 6 AND T_ARTICLES.ENABLED = 'T' AND T_ARTICLES.SINISTRO = 'T' "
@@ -392,7 +392,9 @@ TEST(AggiungiRighe, ErrorReportsAndKeepsTheRowsRead)
     // A missing table fails before any row.
     cat.reporter.Clear();
     list.clear();
-    AggiungiRighe(ctx, SqlBracciPalettoNasello(Entry(), 1) + wxS("AND NO_SUCH_COLUMN = 1"), list, wxString());
+    CCatalogueSql broken = SqlBracciPalettoNasello(Entry(), 1);
+    broken << "AND NO_SUCH_COLUMN = 1";
+    AggiungiRighe(ctx, broken, list, wxString());
     EXPECT_TRUE(list.empty());
     ASSERT_EQ(cat.reporter.Errors().size(), 1u);
     EXPECT_TRUE(cat.reporter.Errors()[0].Contains(wxS("NO_SUCH_COLUMN"))) << cat.reporter.Errors()[0];
