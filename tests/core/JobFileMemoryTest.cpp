@@ -49,7 +49,7 @@ TEST(JobFileMemory, ReadingHoldsNoMoreThanTwiceTheFile)
     const Case cases[] = {
         {"a customer text of line breaks", "<km4_root><Cliente>" + Repeat("\n", kSize) + "x</Cliente></km4_root>"},
         {"the same in a document the library reads",
-         "<!DOCTYPE km4_root><km4_root><Cliente>" + Repeat("\n", kSize) + "x</Cliente></km4_root>"},
+         "<!DOCTYPE km4_root [<!ENTITY e \"v\">]><km4_root><Cliente>" + Repeat("\n", kSize) + "x</Cliente></km4_root>"},
         {"a long name of accented letters", "<km4_root><Serramenti><Numero>1</Numero><Serramento0><Nome>" +
                                                 Repeat("\xC3\xA8", kSize / 2) +
                                                 "</Nome></Serramento0></Serramenti></km4_root>"},
