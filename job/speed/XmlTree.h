@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
 
 struct JobFileProblem;
@@ -73,6 +75,10 @@ public:
     std::string_view Keep(std::string&& text);
     // The same, for a name: each different name is kept once.
     std::string_view KeepName(std::string_view name);
+    // The element's text, when it is a long one the tree took over: handed on rather than
+    // copied, and the element's text is empty afterwards. Nothing for any other text, which
+    // stays where it is.
+    std::optional<std::string> GiveUpText(uint32_t element);
 
 private:
     Element* Elements() const { return reinterpret_cast<Element*>(m_elements.Data()); }
@@ -86,6 +92,8 @@ private:
     size_t m_added = 0; // kept or not: the bound is on the elements of the file
     std::deque<std::string> m_blocks;
     std::string* m_block = nullptr; // the block being filled, never grown past its capacity
+    // The texts taken over whole, by where their bytes are.
+    std::unordered_map<const char*, std::string*> m_takenOver;
     std::unordered_set<std::string_view> m_names;
 };
 

@@ -12,8 +12,11 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <climits>
-#include <cstdlib>
+#include <cstddef>
+#include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -40,15 +43,44 @@ int XMLCALL OnUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info)
     return XML_STATUS_OK;
 }
 
-// Expat keeps its own copy of the document: a large one in huge pages, as the file's bytes.
+// Expat's memory comes from where the rest of the reading's does, so that what it holds is
+// counted with the rest wherever allocations are watched (the reader's memory tests). Each
+// block carries its size, which growing one needs.
+constexpr size_t kSizeRoom = alignof(std::max_align_t);
+
 void* XMLCALL Allocate(size_t size)
 {
-    void* data = std::malloc(size);
-    if (data)
-        AdviseHugePages(data, size);
-    return data;
+    auto* block = static_cast<char*>(::operator new(kSizeRoom + size, std::nothrow));
+    if (!block)
+        return nullptr;
+    *reinterpret_cast<size_t*>(block) = size;
+    AdviseHugePages(block + kSizeRoom, size);
+    return block + kSizeRoom;
 }
-const XML_Memory_Handling_Suite kMemory = {Allocate, std::realloc, std::free};
+
+void XMLCALL Free(void* data)
+{
+    if (data)
+        ::operator delete(static_cast<char*>(data) - kSizeRoom);
+}
+
+void* XMLCALL Reallocate(void* data, size_t size)
+{
+    if (!data)
+        return Allocate(size);
+    void* grown = Allocate(size);
+    if (!grown)
+        return nullptr;
+    std::memcpy(grown, data, std::min(size, *reinterpret_cast<const size_t*>(static_cast<char*>(data) - kSizeRoom)));
+    Free(data);
+    return grown;
+}
+
+const XML_Memory_Handling_Suite kMemory = {Allocate, Reallocate, Free};
+
+// The document goes to expat in pieces of this size, which it copies into a buffer of its own:
+// a whole copy of a large document would be one more document's size in memory.
+constexpr size_t kPiece = 64 * 1024;
 
 // Builds the tree while expat reads the document, so that the depth and the number of
 // elements are bounded before they cost anything. The texts follow the toolkit's document
@@ -93,13 +125,23 @@ public:
         // a large one.
         XML_SetDefaultHandler(m_parser, OnOther);
         XML_SetUnknownEncodingHandler(m_parser, OnUnknownEncoding, nullptr);
-        // No text is longer than the document. Reserved, not touched: a long text then grows
-        // without being copied again and again, and only what it uses is memory.
-        m_text.reserve(bytes.size());
-        AdviseHugePages(m_text.data(), m_text.capacity());
-        // One call: expat then never reparses a token that spans two pieces of input.
-        const bool parsed =
-            XML_Parse(m_parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) == XML_STATUS_OK;
+        m_size = bytes.size();
+        ReserveText();
+        bool parsed = true;
+        size_t at = 0;
+        do
+        {
+            // A token that does not end in a piece is read again from its start with the next
+            // one: a piece at least as long as what is pending keeps a long token (a name of
+            // millions of letters) from being read again and again.
+            const XML_Index index = XML_GetCurrentByteIndex(m_parser);
+            const size_t pending = index >= 0 && static_cast<size_t>(index) <= at ? at - static_cast<size_t>(index) : 0;
+            const size_t length = std::min(bytes.size() - at, std::max(kPiece, pending));
+            const bool last = at + length == bytes.size();
+            parsed = XML_Parse(m_parser, bytes.data() + at, static_cast<int>(length), last ? XML_TRUE : XML_FALSE) ==
+                     XML_STATUS_OK;
+            at += length;
+        } while (parsed && at < bytes.size());
         if (parsed && !m_stopped && !m_tree.Empty())
             return true;
         if (problem)
@@ -134,6 +176,17 @@ private:
     }
 
     static CExpatTreeBuilder& Self(void* data) { return *static_cast<CExpatTreeBuilder*>(data); }
+
+    // A text is as long as it stands in the rest of the document, or shorter (longer only in
+    // an encoding other than UTF-8). That room is reserved, not touched: a long text then grows
+    // without being copied again and again, and only what it uses is memory.
+    void ReserveText()
+    {
+        const XML_Index index = XML_GetCurrentByteIndex(m_parser);
+        const size_t at = index >= 0 ? std::min(m_size, static_cast<size_t>(index)) : 0;
+        m_text.reserve(m_size - at);
+        AdviseHugePages(m_text.data(), m_text.capacity());
+    }
 
     static void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char**)
     {
@@ -190,6 +243,7 @@ private:
     {
         if (m_text.empty())
             return;
+        const char* const room = m_text.data();
         if (!m_stopped && !m_open.empty() && !IsXmlWhiteOnly(m_text))
         {
             const uint32_t element = m_open.back();
@@ -201,6 +255,9 @@ private:
             }
         }
         m_text.clear();
+        // A long text was taken over with its room.
+        if (m_text.data() != room)
+            ReserveText();
     }
 
     void Stop()
@@ -214,6 +271,7 @@ private:
     XML_Parser m_parser;
     std::vector<uint32_t> m_open;
     std::string m_text;
+    size_t m_size = 0; // of the document
     // Whether character data now would be the open element's text: it has none yet.
     bool m_wantText = false;
     bool m_stopped = false;
