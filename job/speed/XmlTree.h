@@ -69,6 +69,7 @@ public:
             m_count = element;
     }
     void SetText(uint32_t element, std::string_view text) { Elements()[element].text = text; }
+    void SetName(uint32_t element, std::string_view name) { Elements()[element].name = name; }
     // Keeps a copy of a text that is not in the parsed bytes for as long as the tree lives.
     std::string_view Keep(std::string_view text);
     // The same, taking the text over when it is long rather than copying it.

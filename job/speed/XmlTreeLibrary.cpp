@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -43,37 +44,75 @@ int XMLCALL OnUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info)
     return XML_STATUS_OK;
 }
 
-// Expat's memory comes from where the rest of the reading's does, so that what it holds is
-// counted with the rest wherever allocations are watched (the reader's memory tests). Each
-// block carries its size, which growing one needs.
-constexpr size_t kSizeRoom = alignof(std::max_align_t);
+// Expat's memory. Its buffer of the document and most of its blocks come from `new`, where the
+// rest of the reading's memory comes from, so that what it holds is counted with the rest
+// wherever allocations are watched (the reader's memory tests). A block it grows past a
+// megabyte (where it gathers a name of millions of letters) moves to the C library's realloc,
+// which grows a large block without a second copy beside it.
+struct alignas(std::max_align_t) ExpatBlock
+{
+    size_t size;
+    bool grownInPlace;
+};
+constexpr size_t kGrownInPlace = 1 << 20;
+
+ExpatBlock* BlockOf(void* data)
+{
+    return static_cast<ExpatBlock*>(data) - 1;
+}
 
 void* XMLCALL Allocate(size_t size)
 {
-    auto* block = static_cast<char*>(::operator new(kSizeRoom + size, std::nothrow));
+    auto* block = static_cast<ExpatBlock*>(::operator new(sizeof(ExpatBlock) + size, std::nothrow));
     if (!block)
         return nullptr;
-    *reinterpret_cast<size_t*>(block) = size;
-    AdviseHugePages(block + kSizeRoom, size);
-    return block + kSizeRoom;
+    *block = {size, false};
+    AdviseHugePages(block + 1, size);
+    return block + 1;
 }
 
 void XMLCALL Free(void* data)
 {
-    if (data)
-        ::operator delete(static_cast<char*>(data) - kSizeRoom);
+    if (!data)
+        return;
+    ExpatBlock* block = BlockOf(data);
+    if (block->grownInPlace)
+        std::free(block);
+    else
+        ::operator delete(block);
 }
 
 void* XMLCALL Reallocate(void* data, size_t size)
 {
     if (!data)
         return Allocate(size);
-    void* grown = Allocate(size);
-    if (!grown)
-        return nullptr;
-    std::memcpy(grown, data, std::min(size, *reinterpret_cast<const size_t*>(static_cast<char*>(data) - kSizeRoom)));
+    ExpatBlock* block = BlockOf(data);
+    if (block->grownInPlace)
+    {
+        auto* grown = static_cast<ExpatBlock*>(std::realloc(block, sizeof(ExpatBlock) + size));
+        if (!grown)
+            return nullptr;
+        grown->size = size;
+        return grown + 1;
+    }
+    ExpatBlock* moved;
+    if (size >= kGrownInPlace)
+    {
+        moved = static_cast<ExpatBlock*>(std::malloc(sizeof(ExpatBlock) + size));
+        if (!moved)
+            return nullptr;
+        *moved = {size, true};
+    }
+    else
+    {
+        void* allocated = Allocate(size);
+        if (!allocated)
+            return nullptr;
+        moved = BlockOf(allocated);
+    }
+    std::memcpy(moved + 1, data, std::min(size, block->size));
     Free(data);
-    return grown;
+    return moved + 1;
 }
 
 const XML_Memory_Handling_Suite kMemory = {Allocate, Reallocate, Free};
@@ -200,9 +239,12 @@ private:
             return self.Stop();
         }
         const uint32_t parent = self.m_open.empty() ? CXmlTree::kNone : self.m_open.back();
-        const uint32_t element = self.m_tree.Add(self.m_tree.KeepName(name), parent);
+        // The name is expat's only while this runs: kept for an element the reader looks at,
+        // forgotten for any other (a name of millions of letters nobody reads costs nothing).
+        const uint32_t element = self.m_tree.Add(name, parent);
         if (element == CXmlTree::kNone)
             return self.Stop();
+        self.m_tree.SetName(element, self.m_tree[element].wanted ? self.m_tree.KeepName(name) : std::string_view());
         self.m_open.push_back(element);
         self.m_wantText = self.m_tree[element].wanted;
     }
