@@ -99,11 +99,11 @@ private:
 };
 
 // Reads a document written in the plain form this program writes (job/speed/PlainXml.h): UTF-8,
-// elements without attributes, text with the predefined and numeric references, comments and
-// processing instructions, nothing else. Returns false for
-// anything beyond that, well-formed or not; then the tree is to be thrown away and the document
-// given to ParseXmlWithLibrary, which has the last word. Far faster than the library on the
-// files that matter: the ones this program wrote.
+// elements without attributes, text with the predefined and numeric references, comments,
+// processing instructions and a document type declaration that defines nothing, nothing else.
+// Returns false for anything beyond that, well-formed or not; then the tree is to be thrown
+// away and the document given to ParseXmlWithLibrary, which has the last word. Far faster than
+// the library on the files that matter: the ones this program wrote.
 bool ParsePlainXml(std::string_view bytes, CXmlTree& tree);
 
 // Reads any document through the XML library (expat), in any encoding it knows, building the
