@@ -164,8 +164,12 @@ public:
         // a large one.
         XML_SetDefaultHandler(m_parser, OnOther);
         XML_SetUnknownEncodingHandler(m_parser, OnUnknownEncoding, nullptr);
-        m_size = bytes.size();
-        ReserveText();
+        // A text is as long as it stands in the document, or shorter (longer only in an
+        // encoding other than UTF-8). That room is reserved, not touched: a long text then grows
+        // without being copied again and again, and only what it uses is memory. The first long
+        // text is taken over with it; any after it grows as usual.
+        m_text.reserve(bytes.size());
+        AdviseHugePages(m_text.data(), m_text.capacity());
         bool parsed = true;
         size_t at = 0;
         do
@@ -215,17 +219,6 @@ private:
     }
 
     static CExpatTreeBuilder& Self(void* data) { return *static_cast<CExpatTreeBuilder*>(data); }
-
-    // A text is as long as it stands in the rest of the document, or shorter (longer only in
-    // an encoding other than UTF-8). That room is reserved, not touched: a long text then grows
-    // without being copied again and again, and only what it uses is memory.
-    void ReserveText()
-    {
-        const XML_Index index = XML_GetCurrentByteIndex(m_parser);
-        const size_t at = index >= 0 ? std::min(m_size, static_cast<size_t>(index)) : 0;
-        m_text.reserve(m_size - at);
-        AdviseHugePages(m_text.data(), m_text.capacity());
-    }
 
     static void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char**)
     {
@@ -285,7 +278,6 @@ private:
     {
         if (m_text.empty())
             return;
-        const char* const room = m_text.data();
         if (!m_stopped && !m_open.empty() && !IsXmlWhiteOnly(m_text))
         {
             const uint32_t element = m_open.back();
@@ -297,9 +289,6 @@ private:
             }
         }
         m_text.clear();
-        // A long text was taken over with its room.
-        if (m_text.data() != room)
-            ReserveText();
     }
 
     void Stop()
@@ -313,7 +302,6 @@ private:
     XML_Parser m_parser;
     std::vector<uint32_t> m_open;
     std::string m_text;
-    size_t m_size = 0; // of the document
     // Whether character data now would be the open element's text: it has none yet.
     bool m_wantText = false;
     bool m_stopped = false;
