@@ -125,11 +125,12 @@ void BM_JobFileLoad(benchmark::State& state)
 }
 
 // About 10 MB of many small elements, or of line breaks inside one text; either in the plain
-// form the fast parser reads, or behind a document type, which leaves it to the XML library.
+// form the fast parser reads, or behind a document type that defines an entity, which leaves it
+// to the XML library.
 std::string HostileText(bool lineBreaks, bool library)
 {
     constexpr size_t kSize = 10 * 1000 * 1000;
-    std::string xml = library ? "<!DOCTYPE km4_root>" : "";
+    std::string xml = library ? "<!DOCTYPE km4_root [<!ENTITY e \"v\">]>" : "";
     xml += "<km4_root>";
     if (lineBreaks)
     {

@@ -10,7 +10,10 @@
 
 #include <iterator>
 #include <new>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,10 +35,15 @@ bool HasName(const Element& e, const wchar_t* name)
     return HasName(e.name, name);
 }
 
-// The tree's texts are well-formed UTF-8 (both parsers see to it), as the order keeps them.
-void SetText(CTesto& field, const Element& e)
+// The tree's texts are well-formed UTF-8 (both parsers see to it), as the order keeps them. A
+// long text the tree holds on its own moves into the order: a file of one enormous text then
+// never holds it twice. Each element is read once, so its text can be taken.
+void SetText(CTesto& field, CXmlTree& tree, uint32_t element)
 {
-    field = CTesto::FromUtf8(e.text);
+    if (std::optional<std::string> own = tree.GiveUpText(element))
+        field = CTesto::FromUtf8(std::move(*own));
+    else
+        field = CTesto::FromUtf8(tree[element].text);
 }
 
 int Integer(const Element& e)
@@ -92,7 +100,7 @@ bool Wanted(const CXmlTree& tree, uint32_t parent, std::string_view name)
 class CJobFileReader
 {
 public:
-    CJobFileReader(const CXmlTree& tree, CCommessa& commessa, JobFileProblem& problem)
+    CJobFileReader(CXmlTree& tree, CCommessa& commessa, JobFileProblem& problem)
         : m_tree(tree), m_commessa(commessa), m_problem(problem)
     {
     }
@@ -105,9 +113,9 @@ public:
         {
             const Element& e = m_tree[c];
             if (HasName(e, L"Cliente"))
-                SetText(m_commessa.Cliente, e);
+                SetText(m_commessa.Cliente, m_tree, c);
             else if (HasName(e, L"Descrizione"))
-                SetText(m_commessa.Descrizione, e);
+                SetText(m_commessa.Descrizione, m_tree, c);
             else if (HasName(e, L"Estrusore"))
                 m_commessa.Estrusore = Integer(e);
             else if (HasName(e, L"Profilo"))
@@ -213,7 +221,7 @@ private:
                 if (HasName(e, f.name))
                 {
                     if (f.text)
-                        SetText(serramento.*f.text, e);
+                        SetText(serramento.*f.text, m_tree, c);
                     else if (f.integer)
                         serramento.*f.integer = Integer(e);
                     else
@@ -248,7 +256,7 @@ private:
                 if (HasName(e, f.name))
                 {
                     if (f.text)
-                        SetText(articolo.*f.text, e);
+                        SetText(articolo.*f.text, m_tree, c);
                     else
                         articolo.*f.integer = Integer(e);
                     break;
@@ -257,7 +265,7 @@ private:
         }
     }
 
-    const CXmlTree& m_tree;
+    CXmlTree& m_tree;
     CCommessa& m_commessa;
     JobFileProblem& m_problem;
 };
@@ -269,7 +277,8 @@ JobFileStatus ReadJobFile(std::string_view bytes, CCommessa& commessa, JobFilePa
     JobFileProblem unused;
     JobFileProblem& why = problem ? *problem : unused;
     why = JobFileProblem();
-    const auto read = [&](const CXmlTree& tree) {
+    const auto read = [&](CXmlTree& tree)
+    {
         if (!HasName(tree[tree.Root()], L"km4_root"))
             return JobFileStatus::NotAJobFile;
         return CJobFileReader(tree, commessa, why).ReadRoot() ? JobFileStatus::Accepted : JobFileStatus::Unreadable;

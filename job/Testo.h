@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // A text of the order (customer, description, names and parts-list texts), kept as UTF-8 and
 // turned into the toolkit's string only when it is shown or edited. The toolkit's string takes
@@ -25,6 +26,12 @@ public:
         if (utf8.size() >= kLong)
             t.ReserveLong(utf8.size());
         t.m_utf8.assign(utf8);
+        return t;
+    }
+    static CTesto FromUtf8(std::string&& utf8)
+    {
+        CTesto t;
+        t.m_utf8 = std::move(utf8);
         return t;
     }
 

@@ -3,7 +3,9 @@
 # text of line breaks, many small elements, a long name, unknown elements nested deep), on the
 # 2,000-entry benchmark order and on a 100,000-window order, each beside its floor in the same
 # run: `xmllint --noout --huge` on the same file, and `km4 show` of an empty order (the bound
-# for memory is three times the file plus that bare start).
+# for memory is three times the file plus that bare start). The "-library" files define an
+# entity, which only the XML library (expat) reads; beside them, a bare expat program that
+# parses the whole file without a handler, the floor of that road.
 # Usage: tools/bench-jobmem.sh [BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,9 +27,10 @@ n = 10 * 1000 * 1000
 files = {
     'empty': '<km4_root/>\n',
     'breaks': '<km4_root><Cliente>' + '\n' * n + 'x</Cliente></km4_root>\n',
-    'breaks-library': '<!DOCTYPE km4_root><km4_root><Cliente>' + '\n' * n + 'x</Cliente></km4_root>\n',
+    'breaks-doctype': '<!DOCTYPE km4_root SYSTEM "km4.dtd"><km4_root><Cliente>' + '\n' * n + 'x</Cliente></km4_root>\n',
+    'breaks-library': '<!DOCTYPE km4_root [<!ENTITY e "v">]><km4_root><Cliente>' + '\n' * n + 'x</Cliente></km4_root>\n',
     'elements': '<km4_root>' + '<a/>' * (n // 4) + '</km4_root>\n',
-    'elements-library': '<!DOCTYPE km4_root><km4_root>' + '<a/>' * (n // 4) + '</km4_root>\n',
+    'elements-library': '<!DOCTYPE km4_root [<!ENTITY e "v">]><km4_root>' + '<a/>' * (n // 4) + '</km4_root>\n',
     'long-name': '<km4_root><' + 'n' * n + '/></km4_root>\n',
 }
 unit = '<a>' * 999 + '</a>' * 999
@@ -38,6 +41,29 @@ PY
 KM4_BENCH_JOBFILE="$work/bench-order.km4" "$bench" --benchmark_filter='BM_JobFileSave' --benchmark_min_time=0.01 \
   >/dev/null 2>&1
 sed 's/^n=4000$/n=100000/' "$root/tools/grid-order.py" >"$work/grid.py"
+cc -O2 -x c - -o "$work/expat-floor" -lexpat <<'C'
+#include <expat.h>
+#include <stdio.h>
+#include <stdlib.h>
+int main(int argc, char** argv)
+{
+    FILE* f = fopen(argv[1], "rb");
+    if (!f || fseek(f, 0, SEEK_END) != 0)
+        return 2;
+    long size = ftell(f);
+    char* bytes = malloc(size > 0 ? size : 1);
+    rewind(f);
+    if (!bytes || fread(bytes, 1, size, f) != (size_t)size)
+        return 2;
+    XML_Parser parser = XML_ParserCreate(NULL);
+    if (XML_Parse(parser, bytes, (int)size, XML_TRUE) != XML_STATUS_OK)
+    {
+        fprintf(stderr, "%s\n", XML_ErrorString(XML_GetErrorCode(parser)));
+        return 1;
+    }
+    return 0;
+}
+C
 python3 "$work/grid.py" "$work/windows-100000.km4"
 
 # CPU (user + system) in ms and peak memory in MB: the median of KM4_BENCH_RUNS runs (3 by
@@ -55,9 +81,9 @@ measure() {
 read -r bare_cpu bare_peak <<<"$(measure "$km4" show "$work/empty.km4")"
 echo "bare start (km4 show of an empty order): CPU ${bare_cpu} ms, peak ${bare_peak} MB; medians of $runs runs"
 echo "reading: km4's CPU less the bare start's; x xmllint: reading against xmllint's whole CPU"
-printf '%-22s %8s | %9s %9s %9s %9s | %9s %9s %10s\n' file size "km4 CPU" reading "km4 peak" "bound" "xml CPU" "xml peak" \
-  "x xmllint"
-for name in breaks breaks-library elements elements-library long-name deep bench-order windows-100000; do
+printf '%-22s %8s | %9s %9s %9s %9s | %9s %9s %10s | %9s %9s\n' file size "km4 CPU" reading "km4 peak" "bound" "xml CPU" \
+  "xml peak" "x xmllint" "expat CPU" "expat peak"
+for name in breaks breaks-doctype breaks-library elements elements-library long-name deep bench-order windows-100000; do
   file="$work/$name.km4"
   mb="$(stat -c %s "$file" | awk '{ printf "%.1f", $1 / 1048576 }')"
   read -r cpu peak <<<"$(measure "$km4" show "$file")"
@@ -65,6 +91,11 @@ for name in breaks breaks-library elements elements-library long-name deep bench
   bound="$(awk -v s="$mb" -v b="$bare_peak" 'BEGIN { printf "%.1f", 3 * s + b }')"
   reading=$((cpu > bare_cpu ? cpu - bare_cpu : 0))
   ratio="$(awk -v r="$reading" -v x="$xcpu" 'BEGIN { if (x > 0) printf "%.2f", r / x; else print "-" }')"
-  printf '%-22s %6s MB | %6s ms %6s ms %6s MB %6s MB | %6s ms %6s MB %10s\n' "$name.km4" "$mb" "$cpu" "$reading" \
-    "$peak" "$bound" "$xcpu" "$xpeak" "$ratio"
+  expat="        -         -"
+  if [[ "$name" == *-library ]]; then
+    read -r ecpu epeak <<<"$(measure "$work/expat-floor" "$file")"
+    expat="$(printf '%6s ms %6s MB' "$ecpu" "$epeak")"
+  fi
+  printf '%-22s %6s MB | %6s ms %6s ms %6s MB %6s MB | %6s ms %6s MB %10s | %s\n' "$name.km4" "$mb" "$cpu" "$reading" \
+    "$peak" "$bound" "$xcpu" "$xpeak" "$ratio" "$expat"
 done

@@ -24,8 +24,9 @@ inline bool IsXmlWhiteOnly(std::string_view text)
 }
 
 // Reads a document in the plain form this program writes: UTF-8, elements without attributes,
-// text with the predefined and numeric references, and the comments and processing
-// instructions a file edited by hand may carry, nothing else. What it reads goes to a sink,
+// text with the predefined and numeric references, and the comments, processing instructions
+// and document type declaration (without an internal subset) that a file edited by hand or made
+// by another tool may carry, nothing else. What it reads goes to a sink,
 // which is told each element's start and end and, while it wants one, the element's first text
 // that is not whitespace alone:
 //
@@ -55,7 +56,11 @@ public:
             m_p += 3;
         if (Remaining() >= 5 && std::memcmp(m_p, "<?xml", 5) == 0 && !Declaration())
             return false;
-        if (!Misc() || !StartTag())
+        if (!Misc())
+            return false;
+        if (Remaining() >= 9 && std::memcmp(m_p, "<!DOCTYPE", 9) == 0 && (!DocumentType() || !Misc()))
+            return false;
+        if (!StartTag())
             return false;
         while (m_depth > 0)
         {
@@ -188,21 +193,94 @@ private:
         return Literal("?>");
     }
 
-    // Whitespace, comments and processing instructions before or after the root.
+    // Whitespace, comments and processing instructions before or after the root; stops at
+    // anything else, which the caller judges.
     bool Misc()
     {
         for (;;)
         {
             SkipSpace();
-            if (Remaining() < 2 || m_p[0] != '<' || (m_p[1] != '!' && m_p[1] != '?'))
+            if (Remaining() >= 4 && std::memcmp(m_p, "<!--", 4) == 0)
+            {
+                if (!Comment())
+                    return false;
+            }
+            else if (Remaining() >= 2 && m_p[0] == '<' && m_p[1] == '?')
+            {
+                if (!Instruction())
+                    return false;
+            }
+            else
                 return true;
-            if (!(m_p[1] == '!' ? Comment() : Instruction()))
-                return false;
         }
     }
 
-    // At "<!": a comment, read past. Anything else that starts so (a CDATA section, a document
-    // type) is the library's.
+    // At "<!DOCTYPE": a declaration that names the root and at most where its definitions
+    // are, read past. Nothing in it changes the reading: no XML library here loads an external
+    // definition, and a reference to an entity it might declare is the library's (Reference
+    // takes only the predefined ones). An internal subset declares entities and defaults, so it
+    // is the library's; so is anything the grammar does not allow, for it to report.
+    //   <!DOCTYPE S Name (S SYSTEM S SystemLiteral | S PUBLIC S PubidLiteral S SystemLiteral)? S? >
+    bool DocumentType()
+    {
+        m_p += 9;
+        std::string_view name;
+        if (!Space() || !Name(name))
+            return false;
+        const bool spaced = Space();
+        if (spaced && Literal("SYSTEM"))
+        {
+            if (!Space() || !Quoted(false))
+                return false;
+            SkipSpace();
+        }
+        else if (spaced && Literal("PUBLIC"))
+        {
+            if (!Space() || !Quoted(true) || !Space() || !Quoted(false))
+                return false;
+            SkipSpace();
+        }
+        return Literal(">");
+    }
+
+    // At least one whitespace character, read past.
+    bool Space()
+    {
+        const char* before = m_p;
+        SkipSpace();
+        return m_p != before;
+    }
+
+    // A literal of a document type declaration, in either quote: a public identifier of the
+    // few characters one may hold, or a system identifier of any character XML allows.
+    bool Quoted(bool publicId)
+    {
+        if (m_p >= m_end || (*m_p != '"' && *m_p != '\''))
+            return false;
+        const char quote = *m_p++;
+        const char* close = static_cast<const char*>(std::memchr(m_p, quote, Remaining()));
+        if (!close)
+            return false;
+        if (publicId)
+        {
+            for (; m_p < close; ++m_p)
+                if (!IsPublicIdChar(*m_p))
+                    return false;
+        }
+        else if (!Characters(close))
+            return false;
+        ++m_p;
+        return true;
+    }
+
+    static bool IsPublicIdChar(char c)
+    {
+        return c == ' ' || c == '\r' || c == '\n' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+               (c >= '0' && c <= '9') || (c != '\0' && std::strchr("-'()+,./:=?;!*#@$_%", c) != nullptr);
+    }
+
+    // At "<!": a comment, read past. Anything else that starts so in an element (a CDATA
+    // section) is the library's.
     bool Comment()
     {
         if (!Literal("<!--"))

@@ -57,9 +57,27 @@ std::string_view CXmlTree::Keep(std::string_view text)
 
 std::string_view CXmlTree::Keep(std::string&& text)
 {
-    if (text.size() > kBlockSize / 4)
-        return m_blocks.emplace_back(std::move(text));
-    return Keep(std::string_view(text));
+    if (text.size() <= kBlockSize / 4)
+        return Keep(std::string_view(text));
+    std::string& kept = m_blocks.emplace_back(std::move(text));
+    m_takenOver.emplace(kept.data(), &kept);
+    return kept;
+}
+
+std::optional<std::string> CXmlTree::GiveUpText(uint32_t element)
+{
+    std::string_view& text = Elements()[element].text;
+    const auto taken = m_takenOver.find(text.data());
+    if (taken == m_takenOver.end() || taken->second->size() != text.size())
+        return std::nullopt;
+    std::string own = std::move(*taken->second);
+    m_takenOver.erase(taken);
+    text = std::string_view();
+    // Room reserved far beyond the text (the rest of a large document) is given back by a copy
+    // of the text alone, which then costs less than a quarter of that room.
+    if (own.capacity() / 4 > own.size())
+        own.shrink_to_fit();
+    return own;
 }
 
 std::string_view CXmlTree::KeepName(std::string_view name)

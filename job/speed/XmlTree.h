@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
 
 struct JobFileProblem;
@@ -67,12 +69,17 @@ public:
             m_count = element;
     }
     void SetText(uint32_t element, std::string_view text) { Elements()[element].text = text; }
+    void SetName(uint32_t element, std::string_view name) { Elements()[element].name = name; }
     // Keeps a copy of a text that is not in the parsed bytes for as long as the tree lives.
     std::string_view Keep(std::string_view text);
     // The same, taking the text over when it is long rather than copying it.
     std::string_view Keep(std::string&& text);
     // The same, for a name: each different name is kept once.
     std::string_view KeepName(std::string_view name);
+    // The element's text, when it is a long one the tree took over: handed on rather than
+    // copied, and the element's text is empty afterwards. Nothing for any other text, which
+    // stays where it is.
+    std::optional<std::string> GiveUpText(uint32_t element);
 
 private:
     Element* Elements() const { return reinterpret_cast<Element*>(m_elements.Data()); }
@@ -86,15 +93,17 @@ private:
     size_t m_added = 0; // kept or not: the bound is on the elements of the file
     std::deque<std::string> m_blocks;
     std::string* m_block = nullptr; // the block being filled, never grown past its capacity
+    // The texts taken over whole, by where their bytes are.
+    std::unordered_map<const char*, std::string*> m_takenOver;
     std::unordered_set<std::string_view> m_names;
 };
 
 // Reads a document written in the plain form this program writes (job/speed/PlainXml.h): UTF-8,
-// elements without attributes, text with the predefined and numeric references, comments and
-// processing instructions, nothing else. Returns false for
-// anything beyond that, well-formed or not; then the tree is to be thrown away and the document
-// given to ParseXmlWithLibrary, which has the last word. Far faster than the library on the
-// files that matter: the ones this program wrote.
+// elements without attributes, text with the predefined and numeric references, comments,
+// processing instructions and a document type declaration that defines nothing, nothing else.
+// Returns false for anything beyond that, well-formed or not; then the tree is to be thrown
+// away and the document given to ParseXmlWithLibrary, which has the last word. Far faster than
+// the library on the files that matter: the ones this program wrote.
 bool ParsePlainXml(std::string_view bytes, CXmlTree& tree);
 
 // Reads any document through the XML library (expat), in any encoding it knows, building the

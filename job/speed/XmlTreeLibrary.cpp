@@ -12,8 +12,12 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -40,15 +44,82 @@ int XMLCALL OnUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info)
     return XML_STATUS_OK;
 }
 
-// Expat keeps its own copy of the document: a large one in huge pages, as the file's bytes.
+// Expat's memory. Its buffer of the document and most of its blocks come from `new`, where the
+// rest of the reading's memory comes from, so that what it holds is counted with the rest
+// wherever allocations are watched (the reader's memory tests). A block it grows past a
+// megabyte (where it gathers a name of millions of letters) moves to the C library's realloc,
+// which grows a large block without a second copy beside it.
+struct alignas(std::max_align_t) ExpatBlock
+{
+    size_t size;
+    bool grownInPlace;
+};
+constexpr size_t kGrownInPlace = 1 << 20;
+
+ExpatBlock* BlockOf(void* data)
+{
+    return static_cast<ExpatBlock*>(data) - 1;
+}
+
 void* XMLCALL Allocate(size_t size)
 {
-    void* data = std::malloc(size);
-    if (data)
-        AdviseHugePages(data, size);
-    return data;
+    auto* block = static_cast<ExpatBlock*>(::operator new(sizeof(ExpatBlock) + size, std::nothrow));
+    if (!block)
+        return nullptr;
+    *block = {size, false};
+    AdviseHugePages(block + 1, size);
+    return block + 1;
 }
-const XML_Memory_Handling_Suite kMemory = {Allocate, std::realloc, std::free};
+
+void XMLCALL Free(void* data)
+{
+    if (!data)
+        return;
+    ExpatBlock* block = BlockOf(data);
+    if (block->grownInPlace)
+        std::free(block);
+    else
+        ::operator delete(block);
+}
+
+void* XMLCALL Reallocate(void* data, size_t size)
+{
+    if (!data)
+        return Allocate(size);
+    ExpatBlock* block = BlockOf(data);
+    if (block->grownInPlace)
+    {
+        auto* grown = static_cast<ExpatBlock*>(std::realloc(block, sizeof(ExpatBlock) + size));
+        if (!grown)
+            return nullptr;
+        grown->size = size;
+        return grown + 1;
+    }
+    ExpatBlock* moved;
+    if (size >= kGrownInPlace)
+    {
+        moved = static_cast<ExpatBlock*>(std::malloc(sizeof(ExpatBlock) + size));
+        if (!moved)
+            return nullptr;
+        *moved = {size, true};
+    }
+    else
+    {
+        void* allocated = Allocate(size);
+        if (!allocated)
+            return nullptr;
+        moved = BlockOf(allocated);
+    }
+    std::memcpy(moved + 1, data, std::min(size, block->size));
+    Free(data);
+    return moved + 1;
+}
+
+const XML_Memory_Handling_Suite kMemory = {Allocate, Reallocate, Free};
+
+// The document goes to expat in pieces of this size, which it copies into a buffer of its own:
+// a whole copy of a large document would be one more document's size in memory.
+constexpr size_t kPiece = 64 * 1024;
 
 // Builds the tree while expat reads the document, so that the depth and the number of
 // elements are bounded before they cost anything. The texts follow the toolkit's document
@@ -93,13 +164,27 @@ public:
         // a large one.
         XML_SetDefaultHandler(m_parser, OnOther);
         XML_SetUnknownEncodingHandler(m_parser, OnUnknownEncoding, nullptr);
-        // No text is longer than the document. Reserved, not touched: a long text then grows
-        // without being copied again and again, and only what it uses is memory.
+        // A text is as long as it stands in the document, or shorter (longer only in an
+        // encoding other than UTF-8). That room is reserved, not touched: a long text then grows
+        // without being copied again and again, and only what it uses is memory. The first long
+        // text is taken over with it; any after it grows as usual.
         m_text.reserve(bytes.size());
         AdviseHugePages(m_text.data(), m_text.capacity());
-        // One call: expat then never reparses a token that spans two pieces of input.
-        const bool parsed =
-            XML_Parse(m_parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) == XML_STATUS_OK;
+        bool parsed = true;
+        size_t at = 0;
+        do
+        {
+            // A token that does not end in a piece is read again from its start with the next
+            // one: a piece at least as long as what is pending keeps a long token (a name of
+            // millions of letters) from being read again and again.
+            const XML_Index index = XML_GetCurrentByteIndex(m_parser);
+            const size_t pending = index >= 0 && static_cast<size_t>(index) <= at ? at - static_cast<size_t>(index) : 0;
+            const size_t length = std::min(bytes.size() - at, std::max(kPiece, pending));
+            const bool last = at + length == bytes.size();
+            parsed = XML_Parse(m_parser, bytes.data() + at, static_cast<int>(length), last ? XML_TRUE : XML_FALSE) ==
+                     XML_STATUS_OK;
+            at += length;
+        } while (parsed && at < bytes.size());
         if (parsed && !m_stopped && !m_tree.Empty())
             return true;
         if (problem)
@@ -147,9 +232,12 @@ private:
             return self.Stop();
         }
         const uint32_t parent = self.m_open.empty() ? CXmlTree::kNone : self.m_open.back();
-        const uint32_t element = self.m_tree.Add(self.m_tree.KeepName(name), parent);
+        // The name is expat's only while this runs: kept for an element the reader looks at,
+        // forgotten for any other (a name of millions of letters nobody reads costs nothing).
+        const uint32_t element = self.m_tree.Add(name, parent);
         if (element == CXmlTree::kNone)
             return self.Stop();
+        self.m_tree.SetName(element, self.m_tree[element].wanted ? self.m_tree.KeepName(name) : std::string_view());
         self.m_open.push_back(element);
         self.m_wantText = self.m_tree[element].wanted;
     }

@@ -249,6 +249,9 @@ TEST(JobFileRead, RefusedFilesLeaveTheOrderAsItWas)
     std::string deep;
     for (int i = 0; i < 1000000; ++i) // deep enough to overflow the stack if it were parsed
         deep += "<a>";
+    std::string many;
+    for (int i = 0; i < 100000; ++i)
+        many += "riga\n";
     std::string manyLines;
     for (int i = 0; i < 51; ++i) // each within its bound, together beyond the order's
         manyLines += Entry(i, "<Articoli><Numero>10000</Numero></Articoli>");
@@ -287,6 +290,15 @@ TEST(JobFileRead, RefusedFilesLeaveTheOrderAsItWas)
          "la commessa ha piu' di 500000 righe di distinta"},
         {"nesting no job file has", Root(deep), kUnreadable,
          "alla riga 2, colonna 3011 gli elementi sono annidati oltre il limite di 1000 livelli"},
+        // The XML library reads a large file a piece at a time; where it stops is counted from
+        // the file's start all the same.
+        {"a stray ampersand far along a long line", Root("<Cliente>" + std::string(100000, 'a') + " & b</Cliente>"),
+         kUnreadable,
+         "la lettura si e' fermata alla riga 2, colonna 100022, dove si trova \" b</Cliente></km4_root>\""},
+        {"mismatched tags after many lines", Root("<Cliente>" + many + "</Descrizione>"), kUnreadable,
+         "la lettura si e' fermata alla riga 100002, colonna 3, dove si trova \"Descrizione></km4_root>\""},
+        {"a file cut short in a long name", Root("").substr(0, 50) + std::string(200000, 'n'), kUnreadable,
+         "la lettura si e' fermata alla riga 2, colonna 11, dove si trova \"<nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn\""},
     };
 
     CTempDir dir;

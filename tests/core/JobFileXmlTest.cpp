@@ -1,5 +1,10 @@
 #include "job/speed/XmlTree.h"
 
+#include "job/Commessa.h"
+#include "job/JobFileProblem.h"
+#include "job/JobFileReader.h"
+#include "job/JobFileWriter.h"
+
 #include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +15,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -45,6 +51,60 @@ std::string Library(const std::string& bytes)
     return out;
 }
 
+// The whole reading: the status, why and where a file was refused, and the order as written.
+std::string Reading(const std::string& bytes, JobFileParser parser)
+{
+    CCommessa order;
+    JobFileProblem problem;
+    const JobFileStatus status = ReadJobFile(bytes, order, parser, &problem);
+    std::ostringstream out;
+    out << static_cast<int>(status) << " " << static_cast<int>(problem.kind) << " " << problem.line << ":"
+        << problem.column << "\n";
+    if (status == JobFileStatus::Accepted)
+        out << JobFileText(order);
+    return out.str();
+}
+
+// Damages copies of `original` a few bytes at a time with `pieces`; each copy the fast parser
+// accepts must read as the library reads it. Returns how many it accepted.
+int AcceptedOfDamagedCopies(const std::string& original, std::string_view pieces)
+{
+    std::mt19937 random(20101217);
+    int accepted = 0;
+    for (int round = 0; round < 4000; ++round)
+    {
+        std::string damaged = original;
+        const int changes = 1 + static_cast<int>(random() % 3);
+        for (int k = 0; k < changes; ++k)
+        {
+            const size_t at = random() % damaged.size();
+            const char piece = pieces[random() % pieces.size()];
+            switch (random() % 3)
+            {
+            case 0:
+                damaged[at] = piece;
+                break;
+            case 1:
+                damaged.insert(at, 1, piece);
+                break;
+            default:
+                damaged.erase(at, 1 + random() % 4);
+                break;
+            }
+        }
+        const std::string plain = Plain(damaged);
+        if (plain == "declined")
+            continue;
+        ++accepted;
+        if (plain != Library(damaged))
+        {
+            ADD_FAILURE() << "read otherwise by the library: " << damaged;
+            break;
+        }
+    }
+    return accepted;
+}
+
 } // namespace
 
 TEST(JobFileXml, TheFastParserReadsWhatTheWriterWritesAsTheLibraryDoes)
@@ -60,7 +120,6 @@ TEST(JobFileXml, TheFastParserLeavesTheRestToTheLibrary)
     const char* const wellFormed[] = {
         "<r a=\"1\"/>",
         "<r><![CDATA[x]]></r>",
-        "<!DOCTYPE r><r/>",
         "<?xml version=\"1.1\"?><r/>",
         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r/>",
         "<r:x/>",
@@ -135,37 +194,116 @@ TEST(JobFileXml, CommentsAndInstructionsAreReadPastAsTheLibraryReadsPastThem)
     }
 }
 
+TEST(JobFileXml, DocumentTypesWithoutDefinitionsAreReadAsTheLibraryReadsThem)
+{
+    // How each declaration is read: by the fast parser as the library reads it; by the library
+    // alone, which reads what the fast parser declines; or by neither, as it is not XML.
+    enum class Read
+    {
+        Fast,
+        LibraryOnly,
+        Neither,
+    };
+    struct Case
+    {
+        std::string xml;
+        Read read;
+    };
+    const std::string root = "<km4_root><Cliente>a &amp; b\r\nc&#65;</Cliente></km4_root>";
+    const Case cases[] = {
+        {"<!DOCTYPE km4_root>" + root, Read::Fast},
+        {"<!DOCTYPE km4_root >\n" + root + "\n", Read::Fast},
+        {"<!DOCTYPE\n\tkm4_root\r\n>" + root, Read::Fast},
+        {"<!DOCTYPE km4_root SYSTEM \"km4.dtd\">" + root, Read::Fast},
+        {"<!DOCTYPE km4_root SYSTEM 'say \"x\"'>" + root, Read::Fast},
+        {"<!DOCTYPE km4_root SYSTEM \"http://tarvo.example/km4.dtd#v\xC3\xA0 1\"  >" + root, Read::Fast},
+        {"<!DOCTYPE km4_root\nSYSTEM\n''\n>" + root, Read::Fast},
+        {"<!DOCTYPE km4_root PUBLIC \"-//Tarvo//DTD Commessa 1.0//IT\" \"km4.dtd\">" + root, Read::Fast},
+        {"<!DOCTYPE km4_root PUBLIC 'a\r\nz A-Z 0-9 -()+,./:=?;!*#@$_%' \"\">" + root, Read::Fast},
+        {"<!DOCTYPE km4_root PUBLIC \"it's\" ''>" + root, Read::Fast},
+        // Not a validating reading: the name need not be the root's.
+        {"<!DOCTYPE other>" + root, Read::Fast},
+        {"<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\n<!-- c -->\n<?pi x?>\n"
+         "<!DOCTYPE km4_root SYSTEM \"a\">\n<!-- after -->\n<?pi?>\n" +
+             root,
+         Read::Fast},
+        {"\xEF\xBB\xBF<!DOCTYPE km4_root>" + root, Read::Fast},
+
+        // Definitions of its own, or anything beyond the plain names.
+        {"<!DOCTYPE km4_root []>" + root, Read::LibraryOnly},
+        {"<!DOCTYPE km4_root [<!ENTITY e \"v\">]><km4_root><Cliente>&e;</Cliente></km4_root>", Read::LibraryOnly},
+        {"<!DOCTYPE km4_root SYSTEM 'a'[<!ATTLIST Cliente x CDATA 'y'>]>" + root, Read::LibraryOnly},
+        {"<!DOCTYPE km4:root><km4:root/>", Read::LibraryOnly},
+        {"<!DOCTYPE km4_r\xC3\xB2ot>" + root, Read::LibraryOnly},
+        // With definitions elsewhere, a reference to one the library cannot see is skipped;
+        // without them it is an error. Either way the fast parser declines it.
+        {"<!DOCTYPE km4_root SYSTEM \"km4.dtd\"><km4_root><Cliente>a&e;b</Cliente></km4_root>", Read::LibraryOnly},
+        {"<!DOCTYPE km4_root><km4_root><Cliente>a&e;b</Cliente></km4_root>", Read::Neither},
+
+        {"<!DOCTYPE km4_root><!DOCTYPE km4_root>" + root, Read::Neither},
+        {root + "<!DOCTYPE km4_root>", Read::Neither},
+        {"<km4_root><!DOCTYPE km4_root></km4_root>", Read::Neither},
+        {"<!DOCTYPE km4_root><?xml version=\"1.0\"?>" + root, Read::Neither},
+        {"<!DOCTYPE km4_root>", Read::Neither},
+        {"<!DOCTYPEkm4_root>" + root, Read::Neither},
+        {"<!doctype km4_root>" + root, Read::Neither},
+        {"<!DOCTYPE >" + root, Read::Neither},
+        {"<!DOCTYPE km4_root" + root, Read::Neither},
+        {"<!DOCTYPE km4_root SYSTEM>" + root, Read::Neither},
+        {"<!DOCTYPE km4_root SYSTEM\"a\">" + root, Read::Neither},
+        {"<!DOCTYPE km4_root SYSTEM \"a>" + root, Read::Neither},
+        {"<!DOCTYPE km4_root SYSTEM 'a\">" + root, Read::Neither},
+        {"<!DOCTYPE km4_root SYSTEM \"a\" \"b\">" + root, Read::Neither},
+        {"<!DOCTYPE km4_root SYSTEM \"\x01\">" + root, Read::Neither},
+        {"<!DOCTYPE km4_root SYSTEM \"\xC3\">" + root, Read::Neither},
+        {"<!DOCTYPE km4_root SYSTEM \"\xEF\xBF\xBE\">" + root, Read::Neither},
+        {"<!DOCTYPE km4_root PUBLIC \"a\">" + root, Read::Neither},
+        {"<!DOCTYPE km4_root PUBLIC \"a\"\"b\">" + root, Read::Neither},
+        {"<!DOCTYPE km4_root PUBLIC \"a\tb\" \"c\">" + root, Read::Neither},
+        {"<!DOCTYPE km4_root PUBLIC 'say \"x\"' \"c\">" + root, Read::Neither},
+        {"<!DOCTYPE km4_root PUBLIC \"\xC3\xA0\" \"c\">" + root, Read::Neither},
+        {"<!DOCTYPE km4_root PUBLIC \"a\" \"b\" \"c\">" + root, Read::Neither},
+        {"<!DOCTYPE km4_root OTHER \"a\">" + root, Read::Neither},
+        {"<!DOCTYPE km4_root SYSTEM 'a' x>" + root, Read::Neither},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.xml);
+        const std::string plain = Plain(c.xml);
+        const std::string library = Library(c.xml);
+        switch (c.read)
+        {
+        case Read::Fast:
+            EXPECT_NE(plain, "declined");
+            EXPECT_EQ(plain, library);
+            break;
+        case Read::LibraryOnly:
+            EXPECT_EQ(plain, "declined");
+            EXPECT_NE(library, "refused");
+            break;
+        case Read::Neither:
+            EXPECT_EQ(plain, "declined");
+            EXPECT_EQ(library, "refused");
+            break;
+        }
+        // And the reading as a whole: the order, or why and where it was refused.
+        EXPECT_EQ(Reading(c.xml, JobFileParser::Automatic), Reading(c.xml, JobFileParser::LibraryOnly));
+    }
+}
+
 TEST(JobFileXml, TheFastParserNeverAcceptsWhatTheLibraryWouldReadOtherwise)
 {
-    // Damaged copies of a written file: whatever the fast parser accepts, the library must
-    // accept and read the same way.
+    // Damaged copies of a written file, and of a short one behind a document type declaration:
+    // whatever the fast parser accepts, the library must accept and read the same way.
     const std::string written = ReadFileBytes(KM4_TEST_DATA_DIR "/jobfile/expected.km4");
-    const char pieces[] = {'<', '>', '/', '&', ';', '#', 'x', ']', '\r', '\n', ' ', '\0', '\x80', '\xC3', '\xE0',
-                           '\xFF', 'a', '0', '"', '!', '?', '-'};
-    std::mt19937 random(20101217);
-    int accepted = 0;
-    for (int round = 0; round < 4000; ++round)
-    {
-        std::string damaged = written;
-        const int changes = 1 + static_cast<int>(random() % 3);
-        for (int k = 0; k < changes; ++k)
-        {
-            const size_t at = random() % damaged.size();
-            const char piece = pieces[random() % sizeof pieces];
-            switch (random() % 3)
-            {
-            case 0: damaged[at] = piece; break;
-            case 1: damaged.insert(at, 1, piece); break;
-            default: damaged.erase(at, 1 + random() % 4); break;
-            }
-        }
-        const std::string plain = Plain(damaged);
-        if (plain == "declined")
-            continue;
-        ++accepted;
-        ASSERT_EQ(plain, Library(damaged)) << damaged;
-    }
-    EXPECT_GT(accepted, 100) << "too few damaged copies were compared";
+    const char pieces[] = {'<',  '>',    '/',    '&',    ';',    '#', 'x', ']', '\r', '\n', ' ',
+                           '\0', '\x80', '\xC3', '\xE0', '\xFF', 'a', '0', '"', '!',  '?',  '-'};
+    EXPECT_GT(AcceptedOfDamagedCopies(written, std::string_view(pieces, sizeof pieces)), 100)
+        << "too few damaged copies were compared";
+    const std::string declared = "<?xml version=\"1.0\"?>\n<!DOCTYPE km4_root PUBLIC \"-//Tarvo//Commessa 1.0//IT\" "
+                                 "'km4.dtd'>\n<km4_root><Cliente>a</Cliente></km4_root>\n";
+    EXPECT_GT(AcceptedOfDamagedCopies(declared, "<>[]'\"\t\r\n \x01\xC3\xA0-SYTEMPUBLICD!?"), 100)
+        << "too few damaged copies were compared";
 }
 
 TEST(JobFileXml, NeitherParserBuildsMoreElementsThanTheTreeMayHold)
