@@ -52,9 +52,16 @@ int StessoComandoAltroLato(int id)
 
 bool CDatiSerramentoModel::ProfiloHaArticolo(int profilo, int articolo)
 {
+    if (m_collegamenti)
+        for (const CollegamentoProfilo& known : *m_collegamenti)
+            if (known.profilo == profilo && known.articolo == articolo)
+                return known.presente;
     try
     {
-        return !CatalogueLookup(m_context.db, SqlProfiloHaArticolo(profilo, articolo))->rows.empty();
+        const bool presente = !CatalogueLookup(m_context.db, SqlProfiloHaArticolo(profilo, articolo))->rows.empty();
+        if (m_collegamenti)
+            m_collegamenti->push_back({profilo, articolo, presente});
+        return presente;
     }
     catch (const wxSQLite3Exception& e)
     {

@@ -109,6 +109,15 @@ public:
 
     // --- Catalogue look-ups (DatiSerramentoLookups.cpp) ---------------------------------
     bool ProfiloHaArticolo(int profilo, int articolo);
+    // The profile links read so far, shared by the entries of one read of the catalogue (a
+    // whole order's recompute asks the same few for every window); a failed read is not kept.
+    struct CollegamentoProfilo
+    {
+        int profilo;
+        int articolo;
+        bool presente;
+    };
+    void CondividiCollegamenti(std::vector<CollegamentoProfilo>* collegamenti) { m_collegamenti = collegamenti; }
     void RiempiFiniture(CChoiceModel<ClientDataFiniture>& choice, int articolo);
     void RiempiCerniere();
     void RiempiFinitureCerniera();
@@ -190,4 +199,5 @@ private:
     EntryContext m_context;
     wxString m_motivo;
     int m_aperturaComandi = -1; // opening side the handle codes were listed for; -1 never listed
+    std::vector<CollegamentoProfilo>* m_collegamenti = nullptr;
 };

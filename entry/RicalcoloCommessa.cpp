@@ -84,6 +84,7 @@ RicalcoloCommessa RicalcolaCommessa(const CCommessa& commessa, const EntryContex
     // on the same lock and the same prepared statements; and each text translated once.
     const CReadTransaction read(context.db);
     const CTestiTradotti testi;
+    std::vector<CDatiSerramentoModel::CollegamentoProfilo> collegamenti;
     for (const size_t indice : scelti)
     {
         if (indice >= commessa.GetCount())
@@ -92,6 +93,7 @@ RicalcoloCommessa RicalcolaCommessa(const CCommessa& commessa, const EntryContex
             break;
         const CSerramento& entry = commessa.Serramenti[indice];
         CDatiSerramentoModel model(gathering);
+        model.CondividiCollegamenti(&collegamenti);
         model.ApriPerRicalcolo(entry);
         SerramentoRicalcolato result;
         result.indice = indice;

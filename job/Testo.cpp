@@ -3,6 +3,8 @@
 #include "job/Utf8.h"
 #include "job/speed/BulkMemory.h"
 
+#include <algorithm>
+
 size_t CTesto::length() const
 {
     size_t characters = 0;
@@ -17,6 +19,13 @@ void CTesto::Assign(const wxString& text)
     utf8.reserve(text.length());
     const wchar_t* p = text.wc_str();
     const wchar_t* const end = p + text.length();
+    // Names and codes are nearly always plain ASCII, which goes across as it is.
+    const wchar_t* ascii = p;
+    while (ascii < end && static_cast<char32_t>(*ascii) < 0x80)
+        ++ascii;
+    utf8.resize(static_cast<size_t>(ascii - p));
+    std::transform(p, ascii, utf8.begin(), [](wchar_t c) { return static_cast<char>(c); });
+    p = ascii;
     while (p < end)
     {
         auto c = static_cast<char32_t>(*p++);

@@ -85,6 +85,28 @@ TEST_F(EntryTest, ProfileLinks)
     EXPECT_EQ(model->PalettoPredefinito(13), NessunaScelta);
 }
 
+// Entries that share what was read keep each link by its profile and article: one entry's
+// answer never stands in for another pair, and each pair is read once.
+TEST_F(EntryTest, ProfileLinksSharedBetweenEntries)
+{
+    struct Case
+    {
+        int profilo, articolo;
+        bool presente;
+    };
+    const Case cases[] = {{10, 1719, true}, {10, 1720, false}, {14, 1719, false}, {14, 1765, true}, {-1, 1719, false}};
+    std::vector<CDatiSerramentoModel::CollegamentoProfilo> collegamenti;
+    auto first = Model(5, 10);
+    auto second = Model(5, 10);
+    first->CondividiCollegamenti(&collegamenti);
+    second->CondividiCollegamenti(&collegamenti);
+    for (const Case& c : cases)
+        EXPECT_EQ(first->ProfiloHaArticolo(c.profilo, c.articolo), c.presente) << c.profilo << " " << c.articolo;
+    for (auto c = std::rbegin(cases); c != std::rend(cases); ++c)
+        EXPECT_EQ(second->ProfiloHaArticolo(c->profilo, c->articolo), c->presente) << c->profilo << " " << c->articolo;
+    EXPECT_EQ(collegamenti.size(), std::size(cases));
+}
+
 TEST_F(EntryTest, FinishesAreListedByCodeWithoutSelection)
 {
     auto model = Model();
