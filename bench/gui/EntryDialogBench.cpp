@@ -97,6 +97,15 @@ void BM_ModelWidthToSummaryRows(benchmark::State& state)
 }
 BENCHMARK(BM_ModelWidthToSummaryRows)->Unit(benchmark::kMillisecond);
 
+// The timed part every opening shares: the stored window in, the controls filled, on screen.
+void ShowForEdit(CDatiSerramentoDialog& dialog, const CSerramento& stored)
+{
+    dialog.m_serramento = stored;
+    dialog.InitDialog();
+    dialog.Show();
+    dialog.Update();
+}
+
 void BM_DialogOpenForEdit(benchmark::State& state)
 {
     const CSerramento stored = StoredWindow();
@@ -104,10 +113,7 @@ void BM_DialogOpenForEdit(benchmark::State& state)
     {
         auto* dialog = new CDatiSerramentoDialog(nullptr, ID_DATI_SERRAMENTO_DIALOG, wxS("bench"),
                                                  GetApp().GetEntryContext(), GetApp().m_pictures);
-        dialog->m_serramento = stored;
-        dialog->InitDialog();
-        dialog->Show();
-        dialog->Update();
+        ShowForEdit(*dialog, stored);
         state.PauseTiming();
         dialog->Destroy();
         Drain();
@@ -125,10 +131,7 @@ void BM_DialogReopenForEdit(benchmark::State& state)
     for (auto _ : state)
     {
         dialog->Riapri(wxS("bench"), GetApp().GetEntryContext());
-        dialog->m_serramento = stored;
-        dialog->InitDialog();
-        dialog->Show();
-        dialog->Update();
+        ShowForEdit(*dialog, stored);
         state.PauseTiming();
         dialog->Hide();
         dialog->SalvaLayout();
@@ -178,10 +181,7 @@ void BM_DialogFirstOpenForEdit(benchmark::State& state)
         }
         state.ResumeTiming();
         dialog->Riapri(wxS("bench"), GetApp().GetEntryContext());
-        dialog->m_serramento = stored;
-        dialog->InitDialog();
-        dialog->Show();
-        dialog->Update();
+        ShowForEdit(*dialog, stored);
         state.PauseTiming();
         dialog->Hide();
         frame->Destroy();

@@ -144,6 +144,16 @@ private:
         return true;
     }
 
+    // At a quoted literal, in either quote: steps inside it and gives its closing quote, or
+    // null when there is none.
+    const char* OpenQuote()
+    {
+        if (m_p >= m_end || (*m_p != '"' && *m_p != '\''))
+            return nullptr;
+        const char quote = *m_p++;
+        return static_cast<const char*>(std::memchr(m_p, quote, Remaining()));
+    }
+
     // name = "value" with one of the accepted values, either quote.
     bool Pseudo(const char* name, std::initializer_list<const char*> values)
     {
@@ -153,10 +163,7 @@ private:
         if (!Literal("="))
             return false;
         SkipSpace();
-        if (m_p >= m_end || (*m_p != '"' && *m_p != '\''))
-            return false;
-        const char quote = *m_p++;
-        const char* close = static_cast<const char*>(std::memchr(m_p, quote, Remaining()));
+        const char* close = OpenQuote();
         if (!close)
             return false;
         const std::string_view value(m_p, static_cast<size_t>(close - m_p));
@@ -255,10 +262,7 @@ private:
     // few characters one may hold, or a system identifier of any character XML allows.
     bool Quoted(bool publicId)
     {
-        if (m_p >= m_end || (*m_p != '"' && *m_p != '\''))
-            return false;
-        const char quote = *m_p++;
-        const char* close = static_cast<const char*>(std::memchr(m_p, quote, Remaining()));
+        const char* close = OpenQuote();
         if (!close)
             return false;
         if (publicId)
